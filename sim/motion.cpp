@@ -1,0 +1,209 @@
+#include "repulsion.h"
+#include "world.h"
+
+#include <cmath>
+
+namespace kondrela {
+
+namespace {
+
+template <class Functions>
+void add_repulsion_using(World& world, int i)
+{
+    const std::int32_t x = world.elec_x[i];
+    const std::int32_t y = world.elec_y[i];
+    PairForce pair{};
+    for (int j = 1; j <= kElectrons; ++j) {
+        pair = pair_force<Functions>(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
+        world.pair_fx[j] = pair.fx;
+        world.pair_fy[j] = pair.fy;
+        world.elec_ax[i] += pair.fx;
+        world.elec_ay[i] += pair.fy;
+    }
+    world.pair_dist = pair.dist;
+    world.pair_angle = pair.angle;
+    world.pair_force = pair.force;
+}
+
+// A wall pushes with a strength falling off with the square of the distance,
+// offset by a tenth of a pixel; longer thermal hops weaken it.
+Real wall_push(std::int32_t distance, std::int32_t jitter_step)
+{
+    constexpr Real strength = 7500.0L * 10000;
+    const Real offset = static_cast<Real>(distance) + 0.1L;
+    return strength / (offset * jitter_step * offset);
+}
+
+void add_wall_forces(World& world, int i)
+{
+    const std::int32_t x = world.elec_x[i];
+    const std::int32_t y = world.elec_y[i];
+    if (world.circuit_closed == 0)
+        world.elec_ax[i] = (world.elec_ax[i] - wall_push(sub32(915, x), world.jitter_step))
+            + wall_push(x, world.jitter_step);
+    world.elec_ay[i] = (world.elec_ay[i] - wall_push(sub32(515, y), world.jitter_step))
+        + wall_push(y, world.jitter_step);
+}
+
+// The square of the speed works against the acceleration, whatever the
+// direction of motion; it may bring the acceleration to 0 but never reverse it.
+void apply_drag(Real& acceleration, Real velocity, int sign_before)
+{
+    acceleration = acceleration - velocity * 1.0L * velocity * sign_before;
+    if (sign_of(acceleration) * sign_before == -1)
+        acceleration = 0;
+}
+
+void apply_drag(World& world, int i)
+{
+    const int sa = sign_of(world.elec_ax[i]);
+    const int sb = sign_of(world.elec_ay[i]);
+    apply_drag(world.elec_ax[i], world.elec_vx[i], sa);
+    apply_drag(world.elec_ay[i], world.elec_vy[i], sb);
+}
+
+// The voltage acts straight on the velocity, towards the positive electrode
+// on the left.
+void advance(World& world, int i)
+{
+    Real& vx = world.elec_vx[i];
+    Real& vy = world.elec_vy[i];
+    const Real ax = world.elec_ax[i];
+    const Real ay = world.elec_ay[i];
+    vx = ax * 0.0024L + vx - static_cast<Real>(mul32(60, world.voltage));
+    vy = ay * 0.0024L + vy;
+    world.elec_x[i] = add32(world.elec_x[i], truncate(ax * 0.5L * 0.0024L * 0.0024L + vx * 0.0024L));
+    world.elec_y[i] = add32(world.elec_y[i], truncate(ay * 0.5L * 0.0024L * 0.0024L + vy * 0.0024L));
+}
+
+void damp(Real& value)
+{
+    if (std::fabs(value) > 100)
+        value = value / 9.5L;
+}
+
+void damp(World& world, int i)
+{
+    damp(world.elec_vx[i]);
+    damp(world.elec_vy[i]);
+    damp(world.elec_ax[i]);
+    damp(world.elec_ay[i]);
+}
+
+// The far walls turn the acceleration towards the inside (its absolute value)
+// rather than negating it as the near walls do.
+void reflect_at_side_walls(World& world, int i)
+{
+    std::int32_t& x = world.elec_x[i];
+    if (x < 6) {
+        x = 6;
+        world.elec_vx[i] = -world.elec_vx[i];
+        world.elec_ax[i] = -world.elec_ax[i];
+    }
+    if (x > 915) {
+        x = 915;
+        world.elec_vx[i] = -world.elec_vx[i];
+        world.elec_ax[i] = sign_of(world.elec_ax[i]) * world.elec_ax[i];
+    }
+}
+
+// Leaving through the left edge counts one electron passed, through the right
+// edge one passed backwards. With the circuit open the side walls have
+// already held the electron inside, so this never fires.
+void wrap_around(World& world, int i)
+{
+    std::int32_t& x = world.elec_x[i];
+    if (x < -5) {
+        x = 926;
+        world.passed = static_cast<std::int64_t>(static_cast<std::uint64_t>(world.passed) + 1u);
+    }
+    if (x > 926) {
+        x = -5;
+        world.passed = static_cast<std::int64_t>(static_cast<std::uint64_t>(world.passed) - 1u);
+    }
+}
+
+void reflect_at_top_and_bottom(World& world, int i)
+{
+    std::int32_t& y = world.elec_y[i];
+    if (y < 6) {
+        y = 6;
+        world.elec_vy[i] = -world.elec_vy[i];
+        world.elec_ay[i] = -world.elec_ay[i];
+    }
+    if (y > 515) {
+        y = 515;
+        world.elec_vy[i] = -world.elec_vy[i];
+        world.elec_ay[i] = sign_of(world.elec_ay[i]) * world.elec_ay[i];
+    }
+}
+
+// An electron that has run into an atom bounces back and is knocked aside by a
+// random hop, until it is clear of every atom. Nothing clamps it afterwards.
+void scatter_off_atoms(World& world, int i)
+{
+    while (inside_atom_box(world, world.elec_x[i], world.elec_y[i])) {
+        draw_hop(world);
+        world.elec_vx[i] = -world.elec_vx[i];
+        world.elec_vy[i] = -world.elec_vy[i];
+        world.elec_x[i] = sub32(world.elec_x[i], mul32(world.jitter_step, world.hop_dx));
+        world.elec_y[i] = sub32(world.elec_y[i], mul32(world.jitter_step, world.hop_dy));
+    }
+}
+
+template <class Functions>
+void move_electron(World& world, int i)
+{
+    add_repulsion_using<Functions>(world, i);
+    add_wall_forces(world, i);
+    apply_drag(world, i);
+    advance(world, i);
+    damp(world, i);
+    if (world.circuit_closed == 0)
+        reflect_at_side_walls(world, i);
+    wrap_around(world, i);
+    reflect_at_top_and_bottom(world, i);
+    scatter_off_atoms(world, i);
+}
+
+// Each electron is finished before the next starts, so later electrons feel
+// earlier ones at their new places.
+template <class Functions>
+void motion_pass(World& world)
+{
+    for (int i = 1; i <= kElectrons; ++i)
+        move_electron<Functions>(world, i);
+}
+
+} // namespace
+
+void add_repulsion(World& world, int i)
+{
+    add_repulsion_using<FastFunctions>(world, i);
+}
+
+void pohyb(World& world)
+{
+    motion_pass<FastFunctions>(world);
+}
+
+void pohyb_with_libm(World& world)
+{
+    motion_pass<LibmFunctions>(world);
+}
+
+void simulate_frame(World& world)
+{
+    place_atoms(world);
+    nahpohyb(world);
+    pohyb(world);
+}
+
+void simulate_frame_with_libm(World& world)
+{
+    place_atoms(world);
+    nahpohyb(world);
+    pohyb_with_libm(world);
+}
+
+} // namespace kondrela

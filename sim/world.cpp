@@ -1,0 +1,125 @@
+#include "world.h"
+
+#include <chrono>
+#include <cstdlib>
+
+namespace kondrela {
+
+void reseed_from_clock(World& world)
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    world.rand_seed = static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks));
+}
+
+void draw_hop(World& world)
+{
+    world.hop_dx = random_below(world, 3) - 1;
+    world.hop_dy = random_below(world, 3) - 1;
+}
+
+namespace {
+bool within_reach(std::int32_t a, std::int32_t b)
+{
+    // Differences of 32-bit coordinates are taken in 64 bits so that no
+    // position, however far out, can overflow them.
+    return std::llabs(static_cast<std::int64_t>(a) - b) < kBoxReach;
+}
+} // namespace
+
+bool inside_atom_box(const World& world, std::int32_t x, std::int32_t y)
+{
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row)
+            if (within_reach(x, world.atom_x[column][row]) && within_reach(y, world.atom_y[column][row]))
+                return true;
+    return false;
+}
+
+namespace {
+// Every third column is shifted down by a third of the pitch, the next by two
+// thirds: 0, 16 or 33 px, the fractions truncated.
+std::int32_t stagger(int column)
+{
+    return static_cast<std::int32_t>(truncate(50 * fraction(static_cast<Real>(column) / 3)));
+}
+} // namespace
+
+void place_atoms(World& world)
+{
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            draw_hop(world);
+            world.atom_x[column][row] = 50 * column + 35 + world.hop_dx;
+            world.atom_y[column][row] = stagger(column) + 50 * row + 20 + world.hop_dy;
+        }
+    }
+}
+
+void seed_electrons(World& world)
+{
+    for (int k = 1; k <= kElectrons; ++k) {
+        do {
+            world.elec_x[k] = random_below(world, 909) + 6;
+            world.elec_y[k] = random_below(world, 509) + 6;
+        } while (inside_atom_box(world, world.elec_x[k], world.elec_y[k]));
+    }
+}
+
+void clear_dynamics(World& world)
+{
+    for (int k = 1; k <= kElectrons; ++k) {
+        world.elec_ax[k] = 0;
+        world.elec_ay[k] = 0;
+        world.pair_fx[k] = 0;
+        world.pair_fy[k] = 0;
+        world.elec_vx[k] = 0;
+        world.elec_vy[k] = 0;
+    }
+}
+
+namespace {
+// A hop is refused while it would end inside an atom's box; the electron
+// then stays put and tries a fresh hop.
+void hop_clear_of_atoms(World& world, int k)
+{
+    for (;;) {
+        draw_hop(world);
+        const std::int32_t step_x = mul32(world.jitter_step, world.hop_dx);
+        const std::int32_t step_y = mul32(world.jitter_step, world.hop_dy);
+        world.elec_x[k] = add32(world.elec_x[k], step_x);
+        world.elec_y[k] = add32(world.elec_y[k], step_y);
+        if (!inside_atom_box(world, world.elec_x[k], world.elec_y[k]))
+            return;
+        world.elec_x[k] = sub32(world.elec_x[k], step_x);
+        world.elec_y[k] = sub32(world.elec_y[k], step_y);
+    }
+}
+
+// Beyond the low walls the electron moves inwards by the hop's length; beyond
+// the high walls the hop is taken back with its sign, so an inward hop that
+// still ended outside carries it further out.
+void correct_hop_at_walls(World& world, int k)
+{
+    const std::int32_t step = world.jitter_step;
+    std::int32_t& x = world.elec_x[k];
+    std::int32_t& y = world.elec_y[k];
+    if (x < 6)
+        x = add32(x, mul32(std::abs(world.hop_dx), step));
+    if (x > 915)
+        x = sub32(x, mul32(step, world.hop_dx));
+    if (y < 6)
+        y = add32(y, mul32(std::abs(world.hop_dy), step));
+    if (y > 515)
+        y = sub32(y, mul32(step, world.hop_dy));
+}
+} // namespace
+
+void nahpohyb(World& world)
+{
+    for (int k = 1; k <= kElectrons; ++k) {
+        hop_clear_of_atoms(world, k);
+        correct_hop_at_walls(world, k);
+    }
+}
+
+} // namespace kondrela

@@ -1,0 +1,101 @@
+#pragma once
+// The simulated piece of metal: everything the rules read and write, in one
+// record of fixed size. Nothing in it is allocated after it exists.
+
+#include "numerics.h"
+
+#include <cstdint>
+
+namespace kondrela {
+
+constexpr int kColumns = 18;
+constexpr int kRows = 10;
+constexpr int kAtoms = kColumns * kRows;
+constexpr int kElectrons = 180;
+
+constexpr int kFieldWidth = 921;
+constexpr int kFieldHeight = 521;
+
+// An electron is inside an atom's box when it is nearer than this on both axes.
+constexpr int kBoxReach = 16;
+
+struct World {
+    // Atom centres, [column][row]; the single index of an atom is column * 10 + row.
+    std::int32_t atom_x[kColumns][kRows];
+    std::int32_t atom_y[kColumns][kRows];
+
+    // Electrons are numbered 1 to 180; slot 0 of each array is never used.
+    std::int32_t elec_x[kElectrons + 1];
+    std::int32_t elec_y[kElectrons + 1];
+    Real elec_vx[kElectrons + 1];
+    Real elec_vy[kElectrons + 1];
+    Real elec_ax[kElectrons + 1];
+    Real elec_ay[kElectrons + 1];
+
+    // Scratch of the repulsion: the force of each partner on the electron
+    // being moved, and the distance, angle and force of the last pair.
+    Real pair_fx[kElectrons + 1];
+    Real pair_fy[kElectrons + 1];
+    Real pair_dist;
+    Real pair_angle;
+    Real pair_force;
+
+    std::int32_t voltage;      // 0..100 V
+    std::int32_t jitter_step;  // 2..6 px
+    std::int32_t hop_dx;       // the hop drawn last: -1, 0 or +1
+    std::int32_t hop_dy;
+    std::int32_t sign_scale;   // size step of the electrode signs
+    std::int32_t circuit_closed;
+    bool running;
+
+    double elapsed;            // measured time, seconds
+    std::int64_t passed;       // net count of electrons through the field
+
+    std::uint32_t rand_seed;
+};
+
+// The one random source: a 32-bit linear congruential generator.
+inline std::int32_t random_below(World& world, std::int32_t n)
+{
+    world.rand_seed = world.rand_seed * 134775813u + 1u;
+    return static_cast<std::int32_t>(
+        (static_cast<std::uint64_t>(world.rand_seed) * static_cast<std::uint32_t>(n)) >> 32);
+}
+
+// Takes the low 32 bits of a fast-running clock.
+void reseed_from_clock(World& world);
+
+// A hop of -1, 0 or +1 on each axis, x drawn first; stored in hop_dx, hop_dy.
+void draw_hop(World& world);
+
+bool inside_atom_box(const World& world, std::int32_t x, std::int32_t y);
+
+// Places every atom around its lattice point; 360 draws.
+void place_atoms(World& world);
+
+// Scatters the 180 electrons over the field, each clear of every atom.
+void seed_electrons(World& world);
+
+// Puts every electron at rest: velocities, accelerations and pair forces 0.
+void clear_dynamics(World& world);
+
+// One thermal hop for every electron.
+void nahpohyb(World& world);
+
+// Adds the repulsion of all partners to electron i's acceleration.
+void add_repulsion(World& world, int i);
+
+// The motion pass: forces, motion, walls, wrap-around counting and scattering
+// for electrons 1 to 180 in turn.
+void pohyb(World& world);
+
+// One simulation frame without drawing: atoms placed, hops, motion pass.
+void simulate_frame(World& world);
+
+// The same pass and frame with the repulsion's square root, arctangent, sine
+// and cosine taken from the standard library: the reference the fast
+// functions are checked and measured against.
+void pohyb_with_libm(World& world);
+void simulate_frame_with_libm(World& world);
+
+} // namespace kondrela
