@@ -1,11 +1,35 @@
+#include "motion.h"
 #include "repulsion.h"
-#include "world.h"
 
 #include <cmath>
 
 namespace kondrela {
 
 namespace {
+
+// A wall pushes with a strength falling off with the square of the distance,
+// offset by a tenth of a pixel; longer thermal hops weaken it.
+Real wall_push(std::int32_t distance, std::int32_t jitter_step)
+{
+    constexpr Real strength = 7500.0L * 10000;
+    const Real offset = static_cast<Real>(distance) + 0.1L;
+    return strength / (offset * jitter_step * offset);
+}
+
+// The square of the speed works against the acceleration, whatever the
+// direction of motion; it may bring the acceleration to 0 but never reverse it.
+void apply_drag(Real& acceleration, Real velocity, int sign_before)
+{
+    acceleration = acceleration - velocity * 1.0L * velocity * sign_before;
+    if (sign_of(acceleration) * sign_before == -1)
+        acceleration = 0;
+}
+
+void damp(Real& value)
+{
+    if (std::fabs(value) > 100)
+        value = value / 9.5L;
+}
 
 template <class Functions>
 void add_repulsion_using(World& world, int i)
@@ -25,14 +49,30 @@ void add_repulsion_using(World& world, int i)
     world.pair_force = pair.force;
 }
 
-// A wall pushes with a strength falling off with the square of the distance,
-// offset by a tenth of a pixel; longer thermal hops weaken it.
-Real wall_push(std::int32_t distance, std::int32_t jitter_step)
+template <class Functions>
+void move_electron_using(World& world, int i)
 {
-    constexpr Real strength = 7500.0L * 10000;
-    const Real offset = static_cast<Real>(distance) + 0.1L;
-    return strength / (offset * jitter_step * offset);
+    add_repulsion_using<Functions>(world, i);
+    add_wall_forces(world, i);
+    apply_drag(world, i);
+    advance(world, i);
+    damp(world, i);
+    reflect_at_side_walls(world, i);
+    wrap_around(world, i);
+    reflect_at_top_and_bottom(world, i);
+    scatter_off_atoms(world, i);
 }
+
+// Each electron is finished before the next starts, so later electrons feel
+// earlier ones at their new places.
+template <class Functions>
+void motion_pass(World& world)
+{
+    for (int i = 1; i <= kElectrons; ++i)
+        move_electron_using<Functions>(world, i);
+}
+
+} // namespace
 
 void add_wall_forces(World& world, int i)
 {
@@ -43,15 +83,6 @@ void add_wall_forces(World& world, int i)
             + wall_push(x, world.jitter_step);
     world.elec_ay[i] = (world.elec_ay[i] - wall_push(sub32(515, y), world.jitter_step))
         + wall_push(y, world.jitter_step);
-}
-
-// The square of the speed works against the acceleration, whatever the
-// direction of motion; it may bring the acceleration to 0 but never reverse it.
-void apply_drag(Real& acceleration, Real velocity, int sign_before)
-{
-    acceleration = acceleration - velocity * 1.0L * velocity * sign_before;
-    if (sign_of(acceleration) * sign_before == -1)
-        acceleration = 0;
 }
 
 void apply_drag(World& world, int i)
@@ -76,12 +107,8 @@ void advance(World& world, int i)
     world.elec_y[i] = add32(world.elec_y[i], truncate(ay * 0.5L * 0.0024L * 0.0024L + vy * 0.0024L));
 }
 
-void damp(Real& value)
-{
-    if (std::fabs(value) > 100)
-        value = value / 9.5L;
-}
-
+// Anything beyond 100 in size is cut down, every pass, so the dynamics can
+// never run away.
 void damp(World& world, int i)
 {
     damp(world.elec_vx[i]);
@@ -90,10 +117,13 @@ void damp(World& world, int i)
     damp(world.elec_ay[i]);
 }
 
-// The far walls turn the acceleration towards the inside (its absolute value)
-// rather than negating it as the near walls do.
+// The side walls hold the electrons only while the circuit is open. The far
+// wall turns the acceleration towards the inside (its absolute value) rather
+// than negating it as the near wall does.
 void reflect_at_side_walls(World& world, int i)
 {
+    if (world.circuit_closed != 0)
+        return;
     std::int32_t& x = world.elec_x[i];
     if (x < 6) {
         x = 6;
@@ -123,6 +153,7 @@ void wrap_around(World& world, int i)
     }
 }
 
+// As at the side walls, the bottom wall makes the acceleration point upwards.
 void reflect_at_top_and_bottom(World& world, int i)
 {
     std::int32_t& y = world.elec_y[i];
@@ -151,35 +182,14 @@ void scatter_off_atoms(World& world, int i)
     }
 }
 
-template <class Functions>
-void move_electron(World& world, int i)
-{
-    add_repulsion_using<Functions>(world, i);
-    add_wall_forces(world, i);
-    apply_drag(world, i);
-    advance(world, i);
-    damp(world, i);
-    if (world.circuit_closed == 0)
-        reflect_at_side_walls(world, i);
-    wrap_around(world, i);
-    reflect_at_top_and_bottom(world, i);
-    scatter_off_atoms(world, i);
-}
-
-// Each electron is finished before the next starts, so later electrons feel
-// earlier ones at their new places.
-template <class Functions>
-void motion_pass(World& world)
-{
-    for (int i = 1; i <= kElectrons; ++i)
-        move_electron<Functions>(world, i);
-}
-
-} // namespace
-
 void add_repulsion(World& world, int i)
 {
     add_repulsion_using<FastFunctions>(world, i);
+}
+
+void move_electron(World& world, int i)
+{
+    move_electron_using<FastFunctions>(world, i);
 }
 
 void pohyb(World& world)

@@ -1,0 +1,76 @@
+// A frame of the simulation allocates nothing: every global operator new is
+// counted while frames run.
+
+#include "measurement.h"
+#include "world.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+int* volatile kept;  // keeps the probe allocation from being optimised away
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+namespace kondrela {
+namespace {
+
+TEST(Frame, AllocatesNothing)
+{
+    static World world{};
+    world.jitter_step = 3;
+    place_atoms(world);
+    reseed_from_clock(world);
+    seed_electrons(world);
+    world.voltage = 60;
+    world.circuit_closed = 1;
+
+    const long before = allocations.load();
+    for (int frame = 0; frame < 100; ++frame) {
+        simulate_frame(world);
+        if (frame % 10 == 0)
+            clock_tick(world);
+        readout_step(world, true);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+
+    // The counter does see allocations, so a zero above means something.
+    const long probe_before = allocations.load();
+    kept = new int(7);
+    delete kept;
+    EXPECT_EQ(allocations.load() - probe_before, 1);
+}
+
+} // namespace
+} // namespace kondrela

@@ -1,0 +1,132 @@
+#include "repulsion.h"
+#include "worlds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kondrela {
+namespace {
+
+constexpr Real strength = 56250000;
+
+// Units in the last place between two extended reals of the same magnitude.
+Real ulps_apart(Real a, Real b)
+{
+    const Real unit = std::nextafter(std::fabs(b), Real(INFINITY)) - std::fabs(b);
+    return std::fabs(a - b) / unit;
+}
+
+struct PairCase {
+    const char* what;
+    int dx;
+    int dy;
+    Real fx;
+    Real fy;
+};
+
+TEST(PairForce, Examples)
+{
+    const PairCase cases[] = {
+        {"partner straight above pushes down", 0, 10, 0, strength / 99.1L},
+        {"3-4-5 below right", 3, 4, strength / 24.1L * 3 / 5, strength / 24.1L * 4 / 5},
+        {"3-4-5 above right", 3, -4, strength / 24.1L * 3 / 5, -strength / 24.1L * 4 / 5},
+        {"one pixel below", 0, -1, 0, -strength / 0.1L},
+        {"one pixel above", 0, 1, 0, strength / 0.1L},
+        {"same row, three apart", 3, 0, 0, 0},
+        {"same row, one apart", -1, 0, 0, 0},
+        {"same place", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const PairForce pair = pair_force<FastFunctions>(c.dx, c.dy, false);
+        EXPECT_LE(ulps_apart(pair.fx, c.fx), 4) << c.what << ": fx " << static_cast<double>(pair.fx);
+        EXPECT_LE(ulps_apart(pair.fy, c.fy), 4) << c.what << ": fy " << static_cast<double>(pair.fy);
+    }
+}
+
+TEST(PairForce, SelfAndSamePlaceExertNothing)
+{
+    for (const bool self : {true, false}) {
+        const PairForce pair = pair_force<FastFunctions>(0, 0, self);
+        EXPECT_EQ(pair.dist, 0);
+        EXPECT_EQ(pair.force, 0);
+        EXPECT_EQ(pair.fx, 0);
+        EXPECT_EQ(pair.fy, 0);
+    }
+}
+
+// The hardware functions must give the standard library's forces to within a
+// few units in the last place for every offset two electrons can have.
+TEST(PairForce, FastFunctionsAgreeWithTheStandardLibraryOverTheWholeField)
+{
+    Real worst_fx = 0;
+    Real worst_fy = 0;
+    for (int dx = -960; dx <= 960; ++dx) {
+        for (int dy = -545; dy <= 545; ++dy) {
+            const PairForce fast = pair_force<FastFunctions>(dx, dy, false);
+            const PairForce reference = pair_force<LibmFunctions>(dx, dy, false);
+            ASSERT_EQ(fast.dist, reference.dist) << dx << ", " << dy;
+            if (reference.fx != 0)
+                worst_fx = std::max(worst_fx, ulps_apart(fast.fx, reference.fx));
+            else
+                ASSERT_EQ(fast.fx, 0) << dx << ", " << dy;
+            worst_fy = std::max(worst_fy, ulps_apart(fast.fy, reference.fy));
+        }
+    }
+    EXPECT_LE(worst_fx, 4);
+    EXPECT_LE(worst_fy, 4);
+}
+
+TEST(Repulsion, AddsEveryPartnersPushToTheAccumulators)
+{
+    auto world = testing::lattice_world();
+    // Seen from electron 1, electron 2 lies (3, 4) away and electron 3
+    // (3, 14); all others share electron 1's row.
+    for (int k = 1; k <= kElectrons; ++k) {
+        world->elec_x[k] = 300 + k;
+        world->elec_y[k] = 204;
+    }
+    world->elec_x[1] = 103;
+    world->elec_y[1] = 204;
+    world->elec_x[2] = 100;
+    world->elec_y[2] = 200;
+    world->elec_x[3] = 100;
+    world->elec_y[3] = 190;
+    world->elec_ax[1] = 5;
+    world->elec_ay[1] = -7;
+
+    add_repulsion(*world, 1);
+
+    const PairForce from2 = pair_force<LibmFunctions>(3, 4, false);
+    const PairForce from3 = pair_force<LibmFunctions>(3, 14, false);
+    EXPECT_EQ(world->pair_fx[1], 0);
+    EXPECT_EQ(world->pair_fy[1], 0);
+    EXPECT_LE(ulps_apart(world->pair_fy[2], from2.fy), 4);
+    EXPECT_LE(ulps_apart(world->pair_fx[3], from3.fx), 4);
+    for (int k = 4; k <= kElectrons; ++k)
+        ASSERT_EQ(world->pair_fy[k], 0);
+    EXPECT_LE(ulps_apart(world->elec_ax[1], 5 + from2.fx + from3.fx), 8);
+    EXPECT_LE(ulps_apart(world->elec_ay[1], -7 + from2.fy + from3.fy), 8);
+    // Only electron 1's accumulators change.
+    EXPECT_EQ(world->elec_ax[2], 0);
+    // The last pair was the electron with partner 180, on its own row.
+    EXPECT_EQ(world->pair_angle, 0);
+    EXPECT_EQ(world->pair_force, 0);
+}
+
+TEST(Repulsion, PartnersOnTheSameRowOrPlaceLeaveTheAccumulatorsAlone)
+{
+    auto world = testing::lattice_world();
+    for (int k = 1; k <= kElectrons; ++k) {
+        world->elec_x[k] = 100 + (k % 7) * 3;
+        world->elec_y[k] = 200;
+    }
+    world->elec_ax[9] = 1.25L;
+    world->elec_ay[9] = -3.5L;
+    add_repulsion(*world, 9);
+    EXPECT_EQ(world->elec_ax[9], 1.25L);
+    EXPECT_EQ(world->elec_ay[9], -3.5L);
+}
+
+} // namespace
+} // namespace kondrela
