@@ -1,0 +1,258 @@
+#include "form1.h"
+
+#include "cell_font.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kAtomBlue(0, 0, 255);
+const QColor kElectronRed(255, 0, 0);
+const QColor kSignGreen(0, 128, 0);
+
+constexpr int kAtomRadius = 10;
+constexpr int kElectronRadius = 6;
+constexpr int kFrameInterval = 1;   // as short as the timer allows
+constexpr int kClockInterval = 100; // one tenth of a second per tick
+
+QString text_of(std::int64_t value)
+{
+    return QString::fromStdString(kondrela::integer_text(value));
+}
+
+// A label is as wide as its text, so a short text leaves no stale background.
+void show_caption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+    , Timer1(this)
+    , Timer2(this)
+{
+    installFontFallbacks();
+    setupUi(this);
+    for (QLabel* label : findChildren<QLabel*>())
+        show_caption(label, label->text());
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(kFrameInterval);
+    Timer2.setObjectName(QStringLiteral("Timer2"));
+    Timer2.setInterval(kClockInterval);
+
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, &TForm1::ScrollBar2Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(&Timer1, &IntervalTimer::tick, this, &TForm1::Timer1Timer);
+    connect(&Timer2, &IntervalTimer::tick, this, &TForm1::Timer2Timer);
+
+    ScrollBar1->setFocus();
+    move(15, 9);
+    readDecimalSeparator();
+
+    // Both timers run from creation; their first ticks come with the event loop.
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(true);
+    FormCreate();
+}
+
+kondrela::World& TForm1::world()
+{
+    return world_;
+}
+
+QString TForm1::decimalSeparator() const
+{
+    return QString::fromStdString(decimal_separator_);
+}
+
+void TForm1::setDecimalSeparator(const QString& separator)
+{
+    decimal_separator_ = separator.toStdString();
+}
+
+void TForm1::readDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    setDecimalSeparator(point.isEmpty() ? QStringLiteral(".") : point);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+// One complete frame. Nothing is drawn on the field before it is cleared and
+// nothing after the electrons.
+void TForm1::kresba()
+{
+    Image1->setBrushColor(kWhite);
+    Image1->fillRect(Image1->clientRect());
+    atomy();
+    elektrony();
+    if (kondrela::readout_step(world_, CheckBox1->isChecked()))
+        udaje();
+}
+
+// The atoms take their random places first and are drawn after; the drawing
+// draws no random numbers, so this is the same as drawing each on placing it.
+void TForm1::atomy()
+{
+    kondrela::place_atoms(world_);
+    for (int column = 0; column < kondrela::kColumns; ++column) {
+        for (int row = 0; row < kondrela::kRows; ++row) {
+            const int x = world_.atom_x[column][row];
+            const int y = world_.atom_y[column][row];
+            Image1->setBrushColor(kAtomBlue);
+            Image1->ellipse(x - kAtomRadius, y - kAtomRadius, x + kAtomRadius, y + kAtomRadius);
+        }
+    }
+}
+
+// Electrons are drawn in index order, so the higher index lies on top.
+void TForm1::elektrony()
+{
+    nahpohyb();
+    pohyb();
+    for (int k = 1; k <= kondrela::kElectrons; ++k) {
+        const int x = world_.elec_x[k];
+        const int y = world_.elec_y[k];
+        Image1->setBrushColor(kElectronRed);
+        Image1->ellipse(x - kElectronRadius, y - kElectronRadius, x + kElectronRadius, y + kElectronRadius);
+    }
+}
+
+void TForm1::pohyb()
+{
+    kondrela::pohyb(world_);
+}
+
+void TForm1::nahpohyb()
+{
+    kondrela::nahpohyb(world_);
+}
+
+// Both electrode panels for the present voltage: white with the edge line
+// that meets the field, and from 1 V up nine signs on each, growing by one
+// size step every 8 V.
+void TForm1::znamenka()
+{
+    const QRect field = Image1->clientRect();
+    Image2->setBrushColor(kWhite);
+    Image2->fillRect(field);
+    Image3->setBrushColor(kWhite);
+    Image3->fillRect(field);
+    Image2->moveTo(0, 0);
+    Image2->lineTo(0, kondrela::kFieldHeight);
+    Image3->moveTo(48, 0);
+    Image3->lineTo(48, kondrela::kFieldHeight);
+    if (world_.voltage <= 0)
+        return;
+
+    world_.sign_scale = world_.voltage / 8 + 1;
+    const int scale = world_.sign_scale;
+    for (int k = 1; k <= 9; ++k) {
+        const int top = 55 * k - scale - 40;
+        drawSign(*Image2, 20 - scale / 2, top, QStringLiteral("-"));
+        drawSign(*Image3, 20 - scale, top, QStringLiteral("+"));
+    }
+}
+
+void TForm1::drawSign(ImageCanvas& panel, int x, int y, const QString& sign)
+{
+    panel.setFontHeight(3 * world_.sign_scale + 30);
+    panel.setFontName(QStringLiteral("times"));
+    panel.setFontColor(kSignGreen);
+    panel.setFontBold(true);
+    panel.textOut(x, y, sign);
+}
+
+void TForm1::udaje()
+{
+    const kondrela::Readouts texts = kondrela::readouts(world_, decimal_separator_);
+    show_caption(Label11, QString::fromStdString(texts.passed));
+    show_caption(Label13, QString::fromStdString(texts.rate));
+    show_caption(Label9, QString::fromStdString(texts.time));
+}
+
+void TForm1::ScrollBar1Change()
+{
+    kondrela::apply_voltage(world_, ScrollBar1->value());
+    show_caption(Label2, text_of(world_.voltage) + QStringLiteral(" V"));
+    znamenka();
+}
+
+void TForm1::FormCreate()
+{
+    world_.circuit_closed = 0;
+    world_.jitter_step = ScrollBar2->value() + 1;
+    show_caption(Label3, text_of(world_.jitter_step - 1));
+    world_.running = true;
+    world_.voltage = ScrollBar1->value();
+    show_caption(Label2, text_of(world_.voltage) + QStringLiteral(" V"));
+    udaje();
+    // The lattice is drawn before the clock re-seeds the random source, so it
+    // is the same at every start; the electrons are not.
+    atomy();
+    znamenka();
+    kondrela::reseed_from_clock(world_);
+    kondrela::seed_electrons(world_);
+}
+
+void TForm1::Timer1Timer()
+{
+    kresba();
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (world_.running) {
+        Timer1.setEnabled(false);
+        BitBtn1->setText(QStringLiteral("start"));
+        world_.running = false;
+    } else {
+        Timer1.setEnabled(true);
+        BitBtn1->setText(QStringLiteral("stop"));
+        world_.running = true;
+    }
+}
+
+// A new piece of metal, on screen at once even while the animation stands.
+void TForm1::BitBtn2Click()
+{
+    Image1->setBrushColor(kWhite);
+    Image1->fillRect(Image1->clientRect());
+    atomy();
+    kondrela::reseed_from_clock(world_);
+    kondrela::clear_dynamics(world_);
+    kondrela::seed_electrons(world_);
+    elektrony();
+}
+
+void TForm1::ScrollBar2Change()
+{
+    world_.jitter_step = ScrollBar2->value() + 1;
+    show_caption(Label3, text_of(world_.jitter_step - 1));
+}
+
+void TForm1::Timer2Timer()
+{
+    kondrela::clock_tick(world_);
+}
+
+void TForm1::BitBtn3Click()
+{
+    kondrela::reset_measurement(world_);
+    udaje();
+}
