@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs the whole test suite.
+# Builds everything with warnings as errors and runs the whole test suite:
+# once in an optimised build, once with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
 
-build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKONDRELA_WERROR=ON > /dev/null
-cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure --timeout 1200
+run_suite() {
+  local build="$1"; shift
+  echo "== $build"
+  cmake -S . -B "$build" -G Ninja -DKONDRELA_WERROR=ON "$@" > /dev/null
+  cmake --build "$build"
+  ctest --test-dir "$build" --output-on-failure --timeout 1500 -j "$(nproc)"
+}
+
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKONDRELA_SANITIZE=ON -DKONDRELA_BUILD_BENCHMARKS=OFF

@@ -15,6 +15,7 @@ std::atomic<long> allocations{0};
 int* volatile kept;  // keeps the probe allocation from being optimised away
 }
 
+// The library's array forms come through these.
 void* operator new(std::size_t size)
 {
     ++allocations;
@@ -22,23 +23,15 @@ void* operator new(std::size_t size)
         return memory;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size)
-{
-    return ::operator new(size);
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept
+
+// Kept out of line: inlined into a delete-expression, the free() would look
+// to the compiler like a mismatched pairing with new.
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
