@@ -39,6 +39,8 @@ TForm1::TForm1(QWidget* parent)
 {
     installFontFallbacks();
     setupUi(this);
+    // Labels size themselves to their text in the fonts of their style sheets.
+    ensurePolished();
     for (QLabel* label : findChildren<QLabel*>())
         show_caption(label, label->text());
 
@@ -75,15 +77,12 @@ QString TForm1::decimalSeparator() const
     return QString::fromStdString(decimal_separator_);
 }
 
-void TForm1::setDecimalSeparator(const QString& separator)
-{
-    decimal_separator_ = separator.toStdString();
-}
-
+// The default locale is the system's, the one the user's environment sets,
+// and follows it when the application is told of a change.
 void TForm1::readDecimalSeparator()
 {
-    const QString point = QLocale::system().decimalPoint();
-    setDecimalSeparator(point.isEmpty() ? QStringLiteral(".") : point);
+    const QString point = QLocale().decimalPoint();
+    decimal_separator_ = point.isEmpty() ? std::string(".") : point.toStdString();
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -33,7 +33,6 @@ public:
     // metal, and the separator of the time readout.
     kondrela::World& world();
     QString decimalSeparator() const;
-    void setDecimalSeparator(const QString& separator);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,632 @@
+#include "form1.h"
+
+#include "cell_font.h"
+#include "interval_timer.h"
+#include "pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+using namespace pixels;
+using kondrela::World;
+
+// The lattice placed from the random source's start value.
+World startup_lattice()
+{
+    World world{};
+    kondrela::place_atoms(world);
+    return world;
+}
+
+bool same_electron_positions(const World& a, const World& b)
+{
+    return std::memcmp(a.elec_x, b.elec_x, sizeof a.elec_x) == 0
+        && std::memcmp(a.elec_y, b.elec_y, sizeof a.elec_y) == 0;
+}
+
+// Whether a later electron's disc (box x - 6 to x + 5) covers the point.
+bool covered_by_electron_after(const World& world, int k, int x, int y)
+{
+    for (int j = k + 1; j <= kondrela::kElectrons; ++j)
+        if (x >= world.elec_x[j] - 6 && x <= world.elec_x[j] + 5 && y >= world.elec_y[j] - 6
+            && y <= world.elec_y[j] + 5)
+            return true;
+    return false;
+}
+
+class Form1Test : public ::testing::Test {
+protected:
+    template <class Control>
+    Control* control(const char* name)
+    {
+        auto* found = form.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QString caption(const char* label) { return control<QLabel>(label)->text(); }
+
+    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    // Frames then run only when a test asks for one.
+    void stopFrames() { click("BitBtn1"); }
+
+    void tickMeasurement()
+    {
+        auto* box = control<QCheckBox>("CheckBox1");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+
+    QImage field() { return control<ImageCanvas>("Image1")->image(); }
+    QImage rightPanel() { return control<ImageCanvas>("Image2")->image(); }
+    QImage leftPanel() { return control<ImageCanvas>("Image3")->image(); }
+
+    TForm1 form;
+};
+
+// ---- The window as laid out ----------------------------------------------
+
+TEST_F(Form1Test, WindowHasItsTitleFixedSizeAndPlace)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kondrela kovů"));
+    EXPECT_EQ(form.size(), QSize(1014, 631));
+    EXPECT_EQ(form.minimumSize(), QSize(1014, 631));
+    EXPECT_EQ(form.maximumSize(), QSize(1014, 631));
+    EXPECT_EQ(form.pos(), QPoint(15, 9));
+}
+
+TEST_F(Form1Test, ControlsStandWhereTheyAreLaidOutInTheirFonts)
+{
+    struct Expected {
+        const char* name;
+        QRect geometry;  // a label's width follows its text
+        const char* text;
+        int font_pixels;
+        bool bold;
+        QRgb color;      // 1 for the desktop's text colour
+    };
+    constexpr QRgb text = 1;
+    const Expected table[] = {
+        {"Label1", {40, 8, 58, 20}, "napětí:", 16, true, 0x000080},
+        {"Label2", {248, 8, 51, 20}, "0 V", 16, true, 0x000080},
+        {"Label4", {320, 8, 50, 13}, "Rychlost", 11, true, text},
+        {"Label5", {320, 24, 58, 13}, "elektronů:", 11, true, text},
+        {"Label3", {528, 8, 57, 20}, "1", 16, true, text},
+        {"BitBtn1", {768, 8, 75, 25}, "Stop", 13, true, text},
+        {"BitBtn2", {856, 8, 97, 25}, "Generování", 13, true, 0x800000},
+        {"Label8", {56, 568, 37, 20}, "čas:", 16, true, 0x000080},
+        {"Label9", {104, 568, 57, 20}, "0", 16, true, 0x800000},
+        {"Label12", {176, 568, 234, 20}, "počet elektronů za sekundu:", 16, true, 0x000080},
+        {"Label13", {416, 568, 67, 20}, "0", 16, true, 0xff0000},
+        {"Label10", {56, 600, 211, 20}, "počet prošlých elektronů:", 16, true, 0x000080},
+        {"Label11", {272, 600, 67, 20}, "0", 16, true, 0x800000},
+        {"CheckBox1", {352, 600, 161, 17}, "Zapnout měření", 16, true, 0x800000},
+        {"BitBtn3", {544, 592, 97, 25}, "Vynulovat", 16, true, 0xff0000},
+        {"Label6", {896, 584, 104, 13}, nullptr, 11, false, 0x008080},
+        {"Label7", {888, 600, 118, 16}, nullptr, 13, true, 0x008080},
+    };
+    const QRgb desktop_text = form.palette().color(QPalette::WindowText).rgb() & 0xffffff;
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.name);
+        auto* widget = control<QWidget>(e.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->pos(), e.geometry.topLeft());
+        EXPECT_EQ(widget->height(), e.geometry.height());
+        QString shown;
+        QPalette::ColorRole role = QPalette::WindowText;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            shown = label->text();
+            EXPECT_EQ(widget->width(), widget->sizeHint().width()) << "sized to its text";
+            EXPECT_TRUE(widget->autoFillBackground()) << "opaque";
+        } else {
+            shown = qobject_cast<QAbstractButton*>(widget)->text();
+            EXPECT_EQ(widget->width(), e.geometry.width());
+            if (qobject_cast<QPushButton*>(widget))
+                role = QPalette::ButtonText;
+        }
+        if (e.text != nullptr)
+            EXPECT_EQ(shown, QString::fromUtf8(e.text));
+        else
+            EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(widget->font().family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_EQ(widget->font().pixelSize(), e.font_pixels);
+        EXPECT_EQ(widget->font().bold(), e.bold);
+        EXPECT_EQ(widget->palette().color(role).rgb() & 0xffffff, e.color == text ? desktop_text : e.color);
+    }
+
+    struct Bar {
+        const char* name;
+        QRect geometry;
+        int minimum, maximum, value;
+    };
+    for (const Bar& b : {Bar{"ScrollBar1", {104, 8, 137, 20}, 0, 100, 0}, Bar{"ScrollBar2", {384, 8, 137, 20}, 1, 5, 1}}) {
+        SCOPED_TRACE(b.name);
+        auto* bar = control<QScrollBar>(b.name);
+        EXPECT_EQ(bar->geometry(), b.geometry);
+        EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+        EXPECT_EQ(bar->minimum(), b.minimum);
+        EXPECT_EQ(bar->maximum(), b.maximum);
+        EXPECT_EQ(bar->value(), b.value);
+        EXPECT_EQ(bar->singleStep(), 1);
+        EXPECT_EQ(bar->pageStep(), 1);
+    }
+
+    EXPECT_EQ(control<ImageCanvas>("Image1")->geometry(), QRect(48, 40, 921, 521));
+    EXPECT_EQ(control<ImageCanvas>("Image2")->geometry(), QRect(968, 40, 49, 521));
+    EXPECT_EQ(control<ImageCanvas>("Image3")->geometry(), QRect(0, 40, 49, 521));
+    EXPECT_EQ(control<IntervalTimer>("Timer1")->interval(), 10) << "1 ms, raised to the floor";
+    EXPECT_EQ(control<IntervalTimer>("Timer2")->interval(), 100);
+}
+
+// The panels lie over the field's edge columns, so their border lines show
+// there, and the right panel's last three columns are cut off.
+TEST_F(Form1Test, PanelsLieOverTheFieldsEdgeColumns)
+{
+    const QImage window = form.grab().toImage();
+    for (int y = 40; y < 561; ++y) {
+        ASSERT_EQ(rgb(window, 48, y), kBlack) << y;
+        ASSERT_EQ(rgb(window, 968, y), kBlack) << y;
+    }
+    const World lattice = startup_lattice();
+    EXPECT_EQ(rgb(window, 48 + lattice.atom_x[3][4], 40 + lattice.atom_y[3][4]), kBlue);
+}
+
+TEST_F(Form1Test, TabOrderRunsFromTheVoltageToTheResetButton)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const char* order[] = {"ScrollBar1", "BitBtn1", "BitBtn2", "ScrollBar2", "CheckBox1", "BitBtn3", "ScrollBar1"};
+    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(order[0])) << "focus starts on the voltage";
+    for (std::size_t n = 1; n < std::size(order); ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(order[n])) << order[n];
+    }
+}
+
+// ---- Creation ------------------------------------------------------------
+
+TEST_F(Form1Test, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
+{
+    EXPECT_EQ(caption("Label2"), QStringLiteral("0 V"));
+    EXPECT_EQ(caption("Label3"), QStringLiteral("1"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label11"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label13"), QStringLiteral("0"));
+    EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("Stop"));
+    EXPECT_FALSE(control<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(control<IntervalTimer>("Timer1")->isEnabled());
+    EXPECT_TRUE(control<IntervalTimer>("Timer2")->isEnabled());
+
+    const World& world = form.world();
+    EXPECT_EQ(world.voltage, 0);
+    EXPECT_EQ(world.jitter_step, 2);
+    EXPECT_TRUE(world.running);
+    EXPECT_EQ(world.circuit_closed, 0);
+    EXPECT_EQ(world.elapsed, 0.0);
+    EXPECT_EQ(world.passed, 0);
+}
+
+TEST_F(Form1Test, AfterCreationTheFieldShowsTheStartupLatticeAndNoElectron)
+{
+    const World lattice = startup_lattice();
+    EXPECT_EQ(std::memcmp(form.world().atom_x, lattice.atom_x, sizeof lattice.atom_x), 0);
+    EXPECT_EQ(std::memcmp(form.world().atom_y, lattice.atom_y, sizeof lattice.atom_y), 0);
+
+    const QImage image = field();
+    for (int column = 0; column < kondrela::kColumns; ++column) {
+        for (int row = 0; row < kondrela::kRows; ++row) {
+            SCOPED_TRACE(testing::Message() << "atom " << column << ", " << row);
+            const int x = lattice.atom_x[column][row];
+            const int y = lattice.atom_y[column][row];
+            // A disc in the box from x - 10 to x + 9: blue inside, its outline
+            // on the box's first and last columns.
+            EXPECT_EQ(rgb(image, x, y), kBlue);
+            EXPECT_EQ(rgb(image, x - 10, y), kBlack);
+            EXPECT_EQ(rgb(image, x + 9, y), kBlack);
+            if (x - 11 >= 0) {
+                EXPECT_EQ(rgb(image, x - 11, y), kWhite);
+            }
+            EXPECT_EQ(rgb(image, x + 10, y), kWhite);
+        }
+    }
+    EXPECT_EQ(count_of(image, kRed), 0) << "electrons appear with the first frame";
+    EXPECT_EQ(count_of(image, kWhite) + count_of(image, kBlue) + count_of(image, kBlack),
+              image.width() * image.height());
+}
+
+TEST_F(Form1Test, TheStartupLatticeIsTheSameAtEveryStartTheElectronsAreNot)
+{
+    TForm1 second;
+    EXPECT_EQ(field(), second.findChild<ImageCanvas*>(QStringLiteral("Image1"))->image());
+    EXPECT_FALSE(same_electron_positions(form.world(), second.world()));
+}
+
+// ---- The frame -----------------------------------------------------------
+
+TEST_F(Form1Test, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
+{
+    stopFrames();
+    World expected = form.world();
+    kondrela::simulate_frame(expected);
+
+    form.kresba();
+    const World& world = form.world();
+    ASSERT_TRUE(same_electron_positions(world, expected));
+
+    const QImage image = field();
+    for (int k = 1; k <= kondrela::kElectrons; ++k) {
+        const int x = world.elec_x[k];
+        const int y = world.elec_y[k];
+        if (image.rect().contains(x, y) && !covered_by_electron_after(world, k, x, y)) {
+            EXPECT_EQ(rgb(image, x, y), kRed) << "electron " << k;
+        }
+    }
+    for (int column = 0; column < kondrela::kColumns; ++column) {
+        for (int row = 0; row < kondrela::kRows; ++row) {
+            const int x = world.atom_x[column][row];
+            const int y = world.atom_y[column][row];
+            if (!covered_by_electron_after(world, 0, x, y)) {
+                EXPECT_EQ(rgb(image, x, y), kBlue) << "atom " << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_GT(count_of(image, kWhite), image.width() * image.height() / 2);
+    EXPECT_EQ(count_of(image, kWhite) + count_of(image, kBlue) + count_of(image, kBlack) + count_of(image, kRed),
+              image.width() * image.height());
+}
+
+TEST_F(Form1Test, FramesRunOnTheirOwnWhileTheWindowIsUp)
+{
+    const QImage before = field();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field() != before; }, 2000));
+    EXPECT_GT(count_of(field(), kRed), 0);
+}
+
+// ---- The electrode panels ------------------------------------------------
+
+struct SignRows {
+    int scale;
+    int cell_height;
+    int minus_x;  // cell left on the right panel
+    int plus_x;   // cell left on the left panel
+
+    explicit SignRows(int voltage)
+        : scale(voltage / 8 + 1)
+        , cell_height(3 * scale + 30)
+        , minus_x(20 - scale / 2)
+        , plus_x(20 - scale)
+    {
+    }
+    int top(int k) const { return 55 * k - scale - 40; }
+};
+
+// Green ink, solid or blended with the white cell behind it.
+bool is_ink(QRgb c)
+{
+    const int r = qRed(c);
+    const int g = qGreen(c);
+    const int b = qBlue(c);
+    return c != kWhite && std::abs(r - b) <= 2 && g >= r && g - r <= 128 + 2 && g >= 128 - 2;
+}
+
+// Everything but the panel's border column is white or green ink.
+void expect_only_ink_besides_the_border(const QImage& panel, int border_x)
+{
+    for (int y = 0; y < panel.height(); ++y) {
+        ASSERT_EQ(rgb(panel, border_x, y), kBlack) << "border at row " << y;
+        for (int x = 0; x < panel.width(); ++x)
+            if (x != border_x && rgb(panel, x, y) != kWhite) {
+                ASSERT_TRUE(is_ink(rgb(panel, x, y))) << x << ", " << y << ": " << std::hex << rgb(panel, x, y);
+            }
+    }
+}
+
+// A sign stands in the middle of its cell's width: where the cell begins
+// shows in where the ink is centred.
+int cell_middle(const QString& sign, int cell_height, int cell_x)
+{
+    const QFontMetrics metrics(cellFont(QStringLiteral("times"), cell_height, true));
+    return cell_x + metrics.horizontalAdvance(sign) / 2;
+}
+
+void expect_signs(const QImage& panel, const QString& sign, const SignRows& rows, int cell_x)
+{
+    QImage first_sign;
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(testing::Message() << "sign " << k);
+        const QRect cell(cell_x, rows.top(k), panel.width() - cell_x, std::min(rows.cell_height, 55));
+        const QRect ink = area_where(panel, QRect(0, rows.top(k), panel.width(), cell.height()), is_ink);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_TRUE(cell.contains(ink)) << "ink at " << ink.x() << ", " << ink.y();
+        EXPECT_NEAR(ink.center().x(), cell_middle(sign, rows.cell_height, cell_x), 2);
+        EXPECT_GT(count_where(panel, ink, [](QRgb c) { return c == kGreen; }), 0) << "solid green inside";
+        // Every sign shows whole and alike, 55 pixels below the one before,
+        // also where the cells overlap.
+        const QImage sign_picture = panel.copy(QRect(0, rows.top(k), panel.width(), rows.cell_height));
+        if (k == 1)
+            first_sign = sign_picture;
+        else
+            EXPECT_EQ(sign_picture, first_sign);
+    }
+    const int below_last_cell = rows.top(9) + rows.cell_height;
+    EXPECT_TRUE(area_where(panel, QRect(0, below_last_cell, panel.width(), 521), is_ink).isNull());
+    EXPECT_TRUE(area_where(panel, QRect(0, 0, panel.width(), rows.top(1)), is_ink).isNull());
+}
+
+TEST_F(Form1Test, ElectrodePanelsFollowTheVoltage)
+{
+    auto* voltage = control<QScrollBar>("ScrollBar1");
+    for (const int volts : {100, 0, 1, 8, 64, 100, 0}) {
+        SCOPED_TRACE(testing::Message() << volts << " V");
+        voltage->setValue(volts);
+        const QImage right = rightPanel();
+        const QImage left = leftPanel();
+        expect_only_ink_besides_the_border(right, 0);
+        expect_only_ink_besides_the_border(left, 48);
+        if (volts == 0) {
+            EXPECT_EQ(count_of(right, kWhite), 48 * 521) << "no sign";
+            EXPECT_EQ(count_of(left, kWhite), 48 * 521) << "no sign";
+            continue;
+        }
+        const SignRows rows(volts);
+        EXPECT_EQ(form.world().sign_scale, rows.scale);
+        expect_signs(right, QStringLiteral("-"), rows, rows.minus_x);
+        expect_signs(left, QStringLiteral("+"), rows, rows.plus_x);
+    }
+}
+
+TEST_F(Form1Test, FramesLeaveThePanelsAlone)
+{
+    stopFrames();
+    control<QScrollBar>("ScrollBar1")->setValue(40);
+    const QImage right = rightPanel();
+    const QImage left = leftPanel();
+    form.kresba();
+    click("BitBtn2");
+    EXPECT_EQ(rightPanel(), right);
+    EXPECT_EQ(leftPanel(), left);
+}
+
+// ---- The handlers --------------------------------------------------------
+
+TEST_F(Form1Test, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("ScrollBar1"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(control<QScrollBar>("ScrollBar1")->value(), 1);
+    EXPECT_EQ(caption("Label2"), QStringLiteral("1 V"));
+    EXPECT_EQ(form.world().voltage, 1);
+    EXPECT_EQ(form.world().circuit_closed, 1);
+    EXPECT_GT(count_of(rightPanel(), kGreen), 0);
+    EXPECT_GT(count_of(leftPanel(), kGreen), 0);
+}
+
+TEST_F(Form1Test, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
+{
+    stopFrames();
+    World& world = form.world();
+    world.passed = 5;
+    world.elapsed = 2.0;
+    form.udaje();
+
+    auto* voltage = control<QScrollBar>("ScrollBar1");
+    QTest::keyClick(voltage, Qt::Key_Right);
+    EXPECT_EQ(caption("Label2"), QStringLiteral("1 V"));
+    EXPECT_EQ(world.circuit_closed, 1);
+    EXPECT_EQ(world.passed, 0);
+    EXPECT_EQ(world.elapsed, 0.0);
+    EXPECT_EQ(caption("Label11"), QStringLiteral("5"));
+    EXPECT_EQ(caption("Label13"), QStringLiteral("2"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("2"));
+
+    QTest::keyClick(voltage, Qt::Key_Left);
+    EXPECT_EQ(caption("Label2"), QStringLiteral("0 V"));
+    EXPECT_EQ(world.circuit_closed, 0);
+    EXPECT_EQ(count_of(rightPanel(), kGreen), 0);
+
+    // Already at 0: the position stays, so the handler does not run.
+    world.elapsed = 3.0;
+    QTest::keyClick(voltage, Qt::Key_Left);
+    EXPECT_EQ(world.elapsed, 3.0);
+
+    QTest::keyClick(voltage, Qt::Key_End);
+    EXPECT_EQ(caption("Label2"), QStringLiteral("100 V"));
+    EXPECT_EQ(world.voltage, 100);
+}
+
+TEST_F(Form1Test, SpeedBarSetsTheHopLength)
+{
+    auto* speed = control<QScrollBar>("ScrollBar2");
+    QTest::keyClick(speed, Qt::Key_End);
+    EXPECT_EQ(caption("Label3"), QStringLiteral("5"));
+    EXPECT_EQ(form.world().jitter_step, 6);
+    QTest::keyClick(speed, Qt::Key_Left);
+    EXPECT_EQ(caption("Label3"), QStringLiteral("4"));
+    EXPECT_EQ(form.world().jitter_step, 5);
+    QTest::keyClick(speed, Qt::Key_Home);
+    EXPECT_EQ(caption("Label3"), QStringLiteral("1"));
+    EXPECT_EQ(form.world().jitter_step, 2);
+}
+
+TEST_F(Form1Test, StopKeepsTheLastFrameAndStartResumes)
+{
+    auto* frames = control<IntervalTimer>("Timer1");
+    auto* button = control<QPushButton>("BitBtn1");
+    click("BitBtn1");
+    EXPECT_EQ(button->text(), QStringLiteral("start"));
+    EXPECT_FALSE(form.world().running);
+    EXPECT_FALSE(frames->isEnabled());
+    EXPECT_TRUE(control<IntervalTimer>("Timer2")->isEnabled()) << "the clock goes on";
+    const QImage stopped = field();
+    QTest::qWait(60);
+    EXPECT_EQ(field(), stopped);
+
+    click("BitBtn1");
+    EXPECT_EQ(button->text(), QStringLiteral("stop"));
+    EXPECT_TRUE(form.world().running);
+    EXPECT_TRUE(frames->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field() != stopped; }, 2000));
+}
+
+TEST_F(Form1Test, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
+{
+    stopFrames();
+    form.kresba();
+    const QImage before = field();
+    const QString passed = caption("Label11");
+
+    click("BitBtn2");
+    const QImage after = field();
+    EXPECT_NE(after, before);
+    const World& world = form.world();
+    for (int k = 1; k <= kondrela::kElectrons; ++k) {
+        const int x = world.elec_x[k];
+        const int y = world.elec_y[k];
+        if (after.rect().contains(x, y) && !covered_by_electron_after(world, k, x, y)) {
+            EXPECT_EQ(rgb(after, x, y), kRed) << "electron " << k;
+        }
+    }
+    EXPECT_EQ(rgb(after, world.atom_x[9][5], world.atom_y[9][5]) == kBlue
+                  || covered_by_electron_after(world, 0, world.atom_x[9][5], world.atom_y[9][5]),
+              true);
+    EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("start"));
+    EXPECT_FALSE(form.world().running);
+    EXPECT_EQ(caption("Label11"), passed);
+
+    QTest::qWait(40);
+    EXPECT_EQ(field(), after) << "the picture stays while stopped";
+}
+
+TEST_F(Form1Test, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
+{
+    stopFrames();
+    World& world = form.world();
+    world.passed = -7;
+    world.elapsed = 2.0;
+    world.circuit_closed = 1;
+    form.udaje();
+    EXPECT_EQ(caption("Label11"), QStringLiteral("-7"));
+    EXPECT_EQ(caption("Label13"), QStringLiteral("-3"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("2"));
+
+    click("BitBtn3");
+    EXPECT_EQ(caption("Label11"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label13"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
+    EXPECT_EQ(world.passed, 0);
+    EXPECT_EQ(world.elapsed, 0.0);
+    EXPECT_EQ(world.circuit_closed, 1);
+}
+
+// ---- Measurement ---------------------------------------------------------
+
+TEST_F(Form1Test, TickingMeasuresUntickingFreezesTheReadouts)
+{
+    stopFrames();
+    World& world = form.world();
+    tickMeasurement();
+    ASSERT_TRUE(control<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(world.circuit_closed, 0) << "the box is read by the frame";
+
+    world.elapsed = 12.3;
+    form.kresba();
+    EXPECT_EQ(world.circuit_closed, 1);
+    EXPECT_EQ(caption("Label9"), QStringLiteral("12.3"));
+    const kondrela::Readouts shown = kondrela::readouts(world, ".");
+    EXPECT_EQ(caption("Label11"), QString::fromStdString(shown.passed));
+    EXPECT_EQ(caption("Label13"), QString::fromStdString(shown.rate));
+
+    tickMeasurement();
+    world.elapsed = 20.0;
+    form.kresba();
+    EXPECT_EQ(world.elapsed, 0.0);
+    EXPECT_EQ(world.passed, 0);
+    EXPECT_EQ(world.circuit_closed, 1) << "only the voltage opens the circuit";
+    EXPECT_EQ(caption("Label9"), QStringLiteral("12.3")) << "frozen";
+    EXPECT_EQ(caption("Label11"), QString::fromStdString(shown.passed));
+
+    tickMeasurement();
+    form.kresba();
+    EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
+    EXPECT_EQ(caption("Label13"), caption("Label11")) << "no clock tick yet: the rate is the count";
+}
+
+TEST_F(Form1Test, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
+{
+    stopFrames();
+    QTest::qWait(250);
+    EXPECT_EQ(form.world().elapsed, 0.0) << "open circuit";
+
+    QTest::keyClick(control<QScrollBar>("ScrollBar1"), Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.world().elapsed >= 0.2; }, 2000));
+    EXPECT_EQ(caption("Label9"), QStringLiteral("0")) << "no frame, no readout";
+}
+
+// The time readout in the separator of the user's locale, read at start and
+// again when the application is told the locale changed.
+TEST_F(Form1Test, TimeReadoutUsesTheLocalesDecimalSeparator)
+{
+    struct Case {
+        double seconds;
+        const char* full_stop;
+        const char* comma;
+    };
+    const Case cases[] = {{0.1, "0.1", "0,1"}, {1.0, "1", "1"}, {12.3, "12.3", "12,3"}, {0.0, "0", "0"}};
+    stopFrames();
+    tickMeasurement();
+    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(".")) << "the tests run in the C locale";
+    EXPECT_EQ(form.decimalSeparator(), QStringLiteral("."));
+
+    auto shown_for = [this](double seconds) {
+        form.world().elapsed = seconds;
+        form.kresba();
+        return caption("Label9");
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown_for(c.seconds), QString::fromLatin1(c.full_stop)) << c.seconds;
+
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(form.decimalSeparator(), QStringLiteral(","));
+    for (const Case& c : cases)
+        EXPECT_EQ(shown_for(c.seconds), QString::fromLatin1(c.comma)) << c.seconds;
+
+    QLocale::setDefault(QLocale::system());
+    QCoreApplication::sendEvent(qApp, &change);
+    EXPECT_EQ(form.decimalSeparator(), QStringLiteral("."));
+}
+
+// Run once in the tests' C locale and once with a Czech environment, where
+// the build names the separator the environment should give.
+TEST_F(Form1Test, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
+{
+    const QString separator = QLocale::system().decimalPoint();
+    const QByteArray named = qgetenv("KONDRELA_EXPECTED_SEPARATOR");
+    if (!named.isEmpty()) {
+        ASSERT_EQ(separator, QString::fromUtf8(named));
+    }
+    EXPECT_EQ(form.decimalSeparator(), separator);
+
+    stopFrames();
+    tickMeasurement();
+    form.world().elapsed = 0.1;
+    form.kresba();
+    EXPECT_EQ(caption("Label9"), QStringLiteral("0") + separator + QStringLiteral("1"));
+}
+
+} // namespace
