@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "cell_font.h"
+#include "field_drawing.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,12 +10,7 @@
 namespace {
 
 const QColor kWhite(255, 255, 255);
-const QColor kAtomBlue(0, 0, 255);
-const QColor kElectronRed(255, 0, 0);
 const QColor kSignGreen(0, 128, 0);
-
-constexpr int kAtomRadius = 10;
-constexpr int kElectronRadius = 6;
 constexpr int kFrameInterval = 1;   // as short as the timer allows
 constexpr int kClockInterval = 100; // one tenth of a second per tick
 
@@ -96,8 +92,7 @@ void TForm1::changeEvent(QEvent* event)
 // nothing after the electrons.
 void TForm1::kresba()
 {
-    Image1->setBrushColor(kWhite);
-    Image1->fillRect(Image1->clientRect());
+    clearField(*Image1);
     atomy();
     elektrony();
     if (kondrela::readout_step(world_, CheckBox1->isChecked()))
@@ -109,27 +104,14 @@ void TForm1::kresba()
 void TForm1::atomy()
 {
     kondrela::place_atoms(world_);
-    for (int column = 0; column < kondrela::kColumns; ++column) {
-        for (int row = 0; row < kondrela::kRows; ++row) {
-            const int x = world_.atom_x[column][row];
-            const int y = world_.atom_y[column][row];
-            Image1->setBrushColor(kAtomBlue);
-            Image1->ellipse(x - kAtomRadius, y - kAtomRadius, x + kAtomRadius, y + kAtomRadius);
-        }
-    }
+    drawAtoms(*Image1, world_);
 }
 
-// Electrons are drawn in index order, so the higher index lies on top.
 void TForm1::elektrony()
 {
     nahpohyb();
     pohyb();
-    for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world_.elec_x[k];
-        const int y = world_.elec_y[k];
-        Image1->setBrushColor(kElectronRed);
-        Image1->ellipse(x - kElectronRadius, y - kElectronRadius, x + kElectronRadius, y + kElectronRadius);
-    }
+    drawElectrons(*Image1, world_);
 }
 
 void TForm1::pohyb()
@@ -230,8 +212,7 @@ void TForm1::BitBtn1Click()
 // A new piece of metal, on screen at once even while the animation stands.
 void TForm1::BitBtn2Click()
 {
-    Image1->setBrushColor(kWhite);
-    Image1->fillRect(Image1->clientRect());
+    clearField(*Image1);
     atomy();
     kondrela::reseed_from_clock(world_);
     kondrela::clear_dynamics(world_);
