@@ -28,8 +28,10 @@ QPainter& ImageCanvas::painter()
         painter_.begin(&bitmap_);
         painter_.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
         painter_.setBrush(brush_color_);
+        // The painter stays open until the next repaint, which shows
+        // everything drawn in the meantime.
+        update();
     }
-    update();
     return painter_;
 }
 
