@@ -231,6 +231,9 @@ Figures run(World& world, World& shadow, long long frames, std::uint32_t seed)
 {
     Figures figures;
     Clock clock;
+    // Reading the status file allocates its buffers; a first reading here
+    // keeps them from showing up as growth between the samples.
+    memory_now();
     start(world, seed);
     std::int64_t passed_at_block_start = 0;
     for (long long frame = 1; frame <= frames; ++frame) {
