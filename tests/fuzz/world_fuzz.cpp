@@ -46,9 +46,11 @@ constexpr std::int32_t kPassHighestXOpen = 915;
 constexpr std::int32_t kPassLowestY = 4 - 6;
 constexpr std::int32_t kPassHighestY = 519 + 6;
 
-// The forces of one pass are below 2e11 on any axis, and the damping divides
-// anything above 100 by 9.5 every pass, so a running program stays below a
-// few times 1e10. The fuzzer gets a generous margin above that.
+// One pass adds at most about 1.05e11 to an acceleration (179 partners one
+// pixel away, plus a wall), and the damping divides anything above 100 by 9.5
+// every pass, so a running program keeps accelerations below about 1.3e10 and
+// velocities below about 4e7. The fuzzer goes up to 1e12 on both, and every
+// pass must bring values back within that.
 constexpr Real kDynamicsBound = 1e12L;
 
 constexpr std::int64_t kLongestTicks = 100'000'000'000;  // ~300 years of clock
