@@ -31,6 +31,24 @@ void damp(Real& value)
         value = value / 9.5L;
 }
 
+// An electron beyond a wall line is put back on it and its velocity turned
+// round. At the near wall the acceleration is turned round too; at the far
+// wall it is made positive (its absolute value), not negated.
+void reflect_between(std::int32_t& position, Real& velocity, Real& acceleration, std::int32_t low,
+                     std::int32_t high)
+{
+    if (position < low) {
+        position = low;
+        velocity = -velocity;
+        acceleration = -acceleration;
+    }
+    if (position > high) {
+        position = high;
+        velocity = -velocity;
+        acceleration = sign_of(acceleration) * acceleration;
+    }
+}
+
 template <class Functions>
 void add_repulsion_using(World& world, int i)
 {
@@ -117,24 +135,12 @@ void damp(World& world, int i)
     damp(world.elec_ay[i]);
 }
 
-// The side walls hold the electrons only while the circuit is open. The far
-// wall turns the acceleration towards the inside (its absolute value) rather
-// than negating it as the near wall does.
+// The side walls hold the electrons only while the circuit is open.
 void reflect_at_side_walls(World& world, int i)
 {
     if (world.circuit_closed != 0)
         return;
-    std::int32_t& x = world.elec_x[i];
-    if (x < 6) {
-        x = 6;
-        world.elec_vx[i] = -world.elec_vx[i];
-        world.elec_ax[i] = -world.elec_ax[i];
-    }
-    if (x > 915) {
-        x = 915;
-        world.elec_vx[i] = -world.elec_vx[i];
-        world.elec_ax[i] = sign_of(world.elec_ax[i]) * world.elec_ax[i];
-    }
+    reflect_between(world.elec_x[i], world.elec_vx[i], world.elec_ax[i], 6, 915);
 }
 
 // Leaving through the left edge counts one electron passed, through the right
@@ -153,20 +159,9 @@ void wrap_around(World& world, int i)
     }
 }
 
-// As at the side walls, the bottom wall makes the acceleration point upwards.
 void reflect_at_top_and_bottom(World& world, int i)
 {
-    std::int32_t& y = world.elec_y[i];
-    if (y < 6) {
-        y = 6;
-        world.elec_vy[i] = -world.elec_vy[i];
-        world.elec_ay[i] = -world.elec_ay[i];
-    }
-    if (y > 515) {
-        y = 515;
-        world.elec_vy[i] = -world.elec_vy[i];
-        world.elec_ay[i] = sign_of(world.elec_ay[i]) * world.elec_ay[i];
-    }
+    reflect_between(world.elec_y[i], world.elec_vy[i], world.elec_ay[i], 6, 515);
 }
 
 // An electron that has run into an atom bounces back and is knocked aside by a

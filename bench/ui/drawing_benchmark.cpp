@@ -5,6 +5,7 @@
 //
 // Runs on Qt's offscreen platform unless another is asked for.
 
+#include "bench_support.h"
 #include "field_drawing.h"
 #include "form1.h"
 
@@ -12,39 +13,17 @@
 
 #include <QApplication>
 
-#include <cstdio>
-#include <map>
-#include <string>
-
 namespace {
 
 using kondrela::World;
 
 constexpr double kLimit = 0.2;
 
-// A world that has run a while at 40 V with the circuit closed.
-const World& settled_world()
-{
-    static const World world = [] {
-        World w{};
-        w.jitter_step = 2;
-        kondrela::place_atoms(w);
-        w.rand_seed = 20240601;
-        kondrela::seed_electrons(w);
-        w.voltage = 40;
-        w.circuit_closed = 1;
-        for (int frame = 0; frame < 300; ++frame)
-            kondrela::simulate_frame(w);
-        return w;
-    }();
-    return world;
-}
-
 void BM_FrameDrawing(benchmark::State& state)
 {
     TForm1 form;
     ImageCanvas& field = *form.findChild<ImageCanvas*>(QStringLiteral("Image1"));
-    const World& world = settled_world();
+    const World& world = kondrela::bench::settled_world();
     for (auto _ : state) {
         clearField(field);
         drawAtoms(field, world);
@@ -57,7 +36,7 @@ void BM_FrameDrawing(benchmark::State& state)
 void BM_SimulationFrame(benchmark::State& state)
 {
     static World world;
-    world = settled_world();
+    world = kondrela::bench::settled_world();
     for (auto _ : state) {
         kondrela::simulate_frame(world);
         benchmark::DoNotOptimize(world.elec_x);
@@ -67,20 +46,6 @@ void BM_SimulationFrame(benchmark::State& state)
 
 BENCHMARK(BM_FrameDrawing)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_SimulationFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-// Keeps the median of every benchmark while the console shows the usual table.
-class MedianKeeper : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 } // namespace
 
@@ -92,15 +57,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    MedianKeeper reporter;
+    kondrela::bench::MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const auto drawing = reporter.medians.find("BM_FrameDrawing");
-    const auto simulation = reporter.medians.find("BM_SimulationFrame");
-    if (drawing == reporter.medians.end() || simulation == reporter.medians.end())
-        return 0;
-    const double ratio = drawing->second / simulation->second;
-    std::printf("drawing / simulation of a frame (medians): %.3f (limit %.1f)\n", ratio, kLimit);
-    return ratio <= kLimit ? 0 : 1;
+    return reporter.compare("BM_FrameDrawing", "BM_SimulationFrame", "drawing / simulation of a frame", kLimit);
 }
