@@ -62,4 +62,24 @@ private:
     std::map<std::string, double> medians_;
 };
 
+// Runs the benchmarks the command line asks for (all by default) and
+// compares two of them: a benchmark program's whole main().
+struct Comparison {
+    const char* numerator;
+    const char* denominator;
+    const char* what;
+    double limit;
+};
+
+inline int run_and_compare(int& argc, char** argv, const Comparison& comparison)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    MedianKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.compare(comparison.numerator, comparison.denominator, comparison.what, comparison.limit);
+}
+
 } // namespace kondrela::bench

@@ -37,11 +37,6 @@ BENCHMARK(BM_FrameWithLibm)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    kondrela::bench::MedianKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.compare("BM_Frame", "BM_FrameWithLibm", "frame / frame with library functions", 0.5);
+    return kondrela::bench::run_and_compare(
+        argc, argv, {"BM_Frame", "BM_FrameWithLibm", "frame / frame with library functions", 0.5});
 }

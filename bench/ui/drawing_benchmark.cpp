@@ -54,11 +54,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    kondrela::bench::MedianKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.compare("BM_FrameDrawing", "BM_SimulationFrame", "drawing / simulation of a frame", kLimit);
+    return kondrela::bench::run_and_compare(
+        argc, argv, {"BM_FrameDrawing", "BM_SimulationFrame", "drawing / simulation of a frame", kLimit});
 }
