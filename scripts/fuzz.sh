@@ -13,21 +13,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-1800}"
 shift || true
 
-# The project's own packages, then clang and its fuzzer runtime if missing.
-scripts/setup.sh
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' scripts/fuzz-packages.txt)
-missing=()
-for package in "${wanted[@]}"; do
-  status="$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)"
-  [[ "$status" == "install ok installed" ]] || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "Installing Debian packages: ${missing[*]}"
-  as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The project's own packages, and clang with its fuzzer runtime.
+scripts/setup.sh fuzz
 
 build=build/fuzz
 # The library is instrumented for coverage as well as the target; a float

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages of scripts/debian-packages.txt are missing.
-# Quick and silent when everything is already there.
+# Installs whatever Debian packages of scripts/debian-packages.txt are missing:
+# those at the top of the list always, those of a [section] only when it is
+# named (scripts/setup.sh fuzz). Quick and silent when all are there.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$here/debian-packages.txt")
+# The packages of the list's top and of the sections named on the command line.
+wanted_packages() {
+  awk -v sections=" $* " '
+    { sub(/#.*/, ""); gsub(/[[:space:]]+/, "") }
+    /^$/ { next }
+    /^\[.*\]$/ { section = substr($0, 2, length($0) - 2); next }
+    section == "" || index(sections, " " section " ") { print }
+  ' "$here/debian-packages.txt"
+}
+
 missing=()
-for package in "${wanted[@]}"; do
+while read -r package; do
   status="$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)"
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
-done
+done < <(wanted_packages "$@")
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing Debian packages: ${missing[*]}"
