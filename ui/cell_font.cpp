@@ -9,7 +9,7 @@ void installFontFallbacks()
     const QString window_face = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::hasFamily(window_face))
         return;
-    // Liberation Sans shares the widths of the classic Windows sans-serif; the
+    // Liberation Sans is the nearest free face to that classic sans-serif; the
     // next ones are what a Debian desktop is sure to have.
     QFont::insertSubstitutions(window_face, QStringList{QStringLiteral("Liberation Sans"),
                                              QStringLiteral("DejaVu Sans"),
