@@ -90,15 +90,6 @@ AssertionResult atoms_near_their_lattice_points(const World& world)
     return AssertionSuccess();
 }
 
-bool inside_some_atom_box(const World& world, int x, int y)
-{
-    for (int column = 0; column < kondrela::kColumns; ++column)
-        for (int row = 0; row < kondrela::kRows; ++row)
-            if (std::abs(x - world.atom_x[column][row]) < 16 && std::abs(y - world.atom_y[column][row]) < 16)
-                return true;
-    return false;
-}
-
 // Where a motion pass leaves the electrons: clear of every atom, between the
 // side walls while the circuit was open and within the wrap-around lines while
 // it was closed. Vertically a hop out of an atom's box may carry one a little
@@ -111,7 +102,7 @@ AssertionResult electrons_where_a_pass_leaves_them(const World& world, bool circ
     for (int k = 1; k <= kondrela::kElectrons; ++k) {
         const int x = world.elec_x[k];
         const int y = world.elec_y[k];
-        if (inside_some_atom_box(world, x, y))
+        if (kondrela::inside_atom_box(world, x, y))
             return AssertionFailure() << "electron " << k << " inside an atom's box at " << x << "," << y;
         if (x < leftmost || x > rightmost || y < -2 || y > 525)
             return AssertionFailure() << "electron " << k << " out at " << x << "," << y << " (circuit "
