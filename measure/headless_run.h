@@ -1,0 +1,33 @@
+#pragma once
+// One measurement of the current without a window: the window's start-up with
+// a chosen seed, a voltage and a speed, a warm-up, then a measured stretch at
+// the nominal pace of 100 frames and 10 clock ticks a second.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+namespace kondrela {
+
+struct RunSettings {
+    std::int32_t voltage = 0;            // 0..100 V, applied as the voltage bar applies it
+    std::int32_t speed = 1;              // 1..5, the speed bar's setting (hop length speed + 1)
+    std::int32_t warmup_seconds = 2;     // frames run before the measurement is reset
+    std::int32_t measuring_seconds = 20; // frames run after the reset
+    std::uint32_t seed = 1;              // the random source after the start-up lattice
+};
+
+struct RunResult {
+    std::int64_t passed = 0;           // net electrons through the field
+    double seconds = 0;                // the measurement clock at the end
+    double electrons_per_second = 0;   // passed / seconds, not truncated
+};
+
+// Exactly what the window does from start-up with the measurement ticked, the
+// clock ticking after every tenth frame and the reset button pressed once the
+// warm-up is over. Returns nothing when *cancel becomes true, which is looked
+// at before every frame.
+std::optional<RunResult> run_headless(const RunSettings& settings,
+                                      const std::atomic<bool>* cancel = nullptr);
+
+} // namespace kondrela

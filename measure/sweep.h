@@ -1,0 +1,81 @@
+#pragma once
+// A characteristic: runs over a grid of voltages and speeds, several runs at
+// every setting, on a pool of worker threads. Run r of every setting starts
+// from seed + r, so the settings share their starting configurations, and the
+// results do not depend on the number of threads.
+
+#include "headless_run.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace kondrela {
+
+struct SweepSettings {
+    std::vector<std::int32_t> voltages;
+    std::vector<std::int32_t> speeds{1};
+    std::int32_t runs = 3;
+    std::int32_t warmup_seconds = 2;
+    std::int32_t measuring_seconds = 20;
+    std::uint32_t seed = 1;
+};
+
+struct SweepRow {
+    RunSettings settings;  // settings.seed is the sweep's seed + run
+    std::int32_t run = 0;
+    RunResult result;
+};
+
+// The rows of a sweep in their fixed order: voltage by voltage, within a
+// voltage speed by speed, within a setting run by run; results still empty.
+std::vector<SweepRow> sweep_rows(const SweepSettings& settings);
+
+// Runs a sweep on worker threads. Each finished row is handed to the
+// callback on the worker that ran it, with its index in sweep_rows() order;
+// rows finish in any order. Destroying the runner cancels and joins.
+class SweepRunner {
+public:
+    using RowFinished = std::function<void(std::size_t index, const SweepRow& row)>;
+
+    SweepRunner(SweepSettings settings, int threads, RowFinished on_row_finished = {});
+    ~SweepRunner();
+    SweepRunner(const SweepRunner&) = delete;
+    SweepRunner& operator=(const SweepRunner&) = delete;
+
+    // Every worker stops within one frame; unfinished rows stay empty.
+    void cancel();
+    // Blocks until every worker has stopped.
+    void wait();
+    bool cancelled() const;
+    // After wait(): every row, in sweep_rows() order.
+    const std::vector<SweepRow>& rows() const;
+    std::size_t finished_rows() const;
+
+private:
+    // (implementation's own members)
+};
+
+// Runs a whole sweep and returns its rows; empty when cancelled.
+std::vector<SweepRow> run_sweep(const SweepSettings& settings, int threads,
+                                const std::atomic<bool>* cancel = nullptr,
+                                const SweepRunner::RowFinished& on_row_finished = {});
+
+// Mean, sample standard deviation and standard error of the mean of the
+// electrons per second over the runs of one setting.
+struct SettingSummary {
+    std::int32_t voltage = 0;
+    std::int32_t speed = 0;
+    std::int32_t runs = 0;
+    double mean = 0;
+    double standard_deviation = 0;  // 0 for a single run
+    double standard_error = 0;
+};
+
+// One summary per setting present in the rows, in sweep order.
+std::vector<SettingSummary> summarize(const std::vector<SweepRow>& rows);
+
+} // namespace kondrela
