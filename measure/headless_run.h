@@ -26,8 +26,21 @@ struct RunResult {
 // Exactly what the window does from start-up with the measurement ticked, the
 // clock ticking after every tenth frame and the reset button pressed once the
 // warm-up is over. Returns nothing when *cancel becomes true, which is looked
-// at before every frame.
+// at before every frame. Every finished frame adds one to *frames_done, which
+// others may read while the run goes on (a progress count).
 std::optional<RunResult> run_headless(const RunSettings& settings,
-                                      const std::atomic<bool>* cancel = nullptr);
+                                      const std::atomic<bool>* cancel = nullptr,
+                                      std::atomic<std::uint64_t>* frames_done = nullptr);
+
+// The frames of a whole run: warm-up and measuring time at 100 frames a second.
+std::int64_t frames_of_run(const RunSettings& settings);
+
+namespace detail {
+// The run with two cancel flags, either of which stops it (nullptr: none).
+std::optional<RunResult> run_headless(const RunSettings& settings,
+                                      const std::atomic<bool>* cancel,
+                                      const std::atomic<bool>* also_cancel,
+                                      std::atomic<std::uint64_t>* frames_done);
+} // namespace detail
 
 } // namespace kondrela

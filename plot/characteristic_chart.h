@@ -10,7 +10,11 @@
 #include <QSize>
 #include <QString>
 
+#include <map>
 #include <vector>
+
+class QLineSeries;
+class QValueAxis;
 
 class CharacteristicChart : public QChart {
     Q_OBJECT
@@ -23,6 +27,24 @@ public:
     // Adds or replaces the point of one setting.
     void setPoint(const kondrela::SettingSummary& summary);
     void clearPoints();
+
+private:
+    struct SpeedSeries {
+        QLineSeries* means = nullptr;
+        // One I-shaped polyline per voltage: the bar and its two caps.
+        std::map<std::int32_t, QLineSeries*> errorBars;
+        std::map<std::int32_t, kondrela::SettingSummary> points;
+    };
+
+    SpeedSeries& seriesOfSpeed(std::int32_t speed);
+    QLineSeries* addSeries(const QColor& color, bool inLegend);
+    void updateErrorBar(SpeedSeries& series, const kondrela::SettingSummary& summary);
+    void updateCurrentRange();
+
+    QValueAxis* voltageAxis_;
+    QValueAxis* currentAxis_;
+    double capHalfWidth_ = 0.5;
+    std::map<std::int32_t, SpeedSeries> speeds_;
 };
 
 // Writes the chart as .svg or .png (by the file name's ending) at the given
