@@ -170,7 +170,7 @@ void TForm1::udaje()
 void TForm1::ScrollBar1Change()
 {
     kondrela::apply_voltage(world_, ScrollBar1->value());
-    show_caption(Label2, text_of(world_.voltage) + QStringLiteral(" V"));
+    show_caption(Label2, tr("%1 V").arg(text_of(world_.voltage)));
     znamenka();
 }
 
@@ -181,7 +181,7 @@ void TForm1::FormCreate()
     show_caption(Label3, text_of(world_.jitter_step - 1));
     world_.running = true;
     world_.voltage = ScrollBar1->value();
-    show_caption(Label2, text_of(world_.voltage) + QStringLiteral(" V"));
+    show_caption(Label2, tr("%1 V").arg(text_of(world_.voltage)));
     udaje();
     // The lattice is drawn before the clock re-seeds the random source, so it
     // is the same at every start; the electrons are not.
@@ -200,11 +200,11 @@ void TForm1::BitBtn1Click()
 {
     if (world_.running) {
         Timer1.setEnabled(false);
-        BitBtn1->setText(QStringLiteral("start"));
+        BitBtn1->setText(tr("start"));
         world_.running = false;
     } else {
         Timer1.setEnabled(true);
-        BitBtn1->setText(QStringLiteral("stop"));
+        BitBtn1->setText(tr("stop"));
         world_.running = true;
     }
 }

@@ -16,7 +16,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportError(QStringLiteral("Neznámá chyba."));
+        reportError(tr("Neznámá chyba."));
     }
     return false;
 }
