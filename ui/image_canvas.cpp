@@ -2,7 +2,28 @@
 
 #include "cell_font.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb kOpaque = 0xff000000;
+constexpr QRgb kWhite = 0xffffffff;
+// Larger discs are rare enough to draw directly rather than keep as sprites.
+constexpr int kLargestSprite = 1024;
+
+QPen outlinePen()
+{
+    // Width 0 is one screen pixel whatever the scale.
+    return QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap);
+}
+
+} // namespace
 
 ImageCanvas::ImageCanvas(QWidget* parent)
     : QWidget(parent)
@@ -11,48 +32,97 @@ ImageCanvas::ImageCanvas(QWidget* parent)
 {
     // The bitmap covers the whole widget, so nothing beneath needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A frame of the field draws a few hundred discs.
+    steps_.reserve(1024);
 }
 
-QPainter& ImageCanvas::painter()
+// ---- Scale ----------------------------------------------------------------
+
+// Rounds half up, so that a box keeps its size in screen pixels wherever it
+// lies whenever its logical size times the ratio is whole.
+int ImageCanvas::toDevice(int logical) const
 {
-    if (!painter_.isActive()) {
-        if (bitmap_.size() != size()) {
-            QImage fresh(size(), QImage::Format_RGB32);
-            fresh.fill(Qt::white);
-            if (!bitmap_.isNull()) {
-                QPainter copy(&fresh);
-                copy.drawImage(0, 0, bitmap_);
-            }
-            bitmap_ = fresh;
-        }
-        painter_.begin(&bitmap_);
-        painter_.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
-        painter_.setBrush(brush_color_);
-        // The painter stays open until the next repaint, which shows
-        // everything drawn in the meantime.
+    if (ratio_ == 1)
+        return logical;
+    return static_cast<int>(std::floor(logical * ratio_ + 0.5));
+}
+
+QRect ImageCanvas::deviceBox(const QRect& box) const
+{
+    const int left = toDevice(box.left());
+    const int top = toDevice(box.top());
+    return QRect(left, top, toDevice(box.left() + box.width()) - left, toDevice(box.top() + box.height()) - top);
+}
+
+// Makes the bitmap match the widget's size and device pixel ratio; a new one
+// gets the picture drawn so far.
+void ImageCanvas::prepareBitmap()
+{
+    const qreal ratio = devicePixelRatio();
+    const QSize device_size(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    if (!bitmap_.isNull() && ratio == ratio_ && bitmap_.size() == device_size)
+        return;
+    ratio_ = ratio;
+    bitmap_ = QImage(device_size, QImage::Format_RGB32);
+    bitmap_.setDevicePixelRatio(ratio_);
+    redraw();
+}
+
+void ImageCanvas::redraw()
+{
+    bitmap_.fill(base_color_);
+    last_sprite_ = nullptr;
+    for (auto& sprite : sprites_)
+        sprite = DiscSprite();
+    for (const Step& step : steps_)
+        run(step);
+}
+
+void ImageCanvas::requestRepaint()
+{
+    if (!repaint_requested_) {
+        repaint_requested_ = true;
         update();
     }
-    return painter_;
 }
 
-void ImageCanvas::finishDrawing()
+void ImageCanvas::record(const Step& step)
 {
-    if (painter_.isActive())
-        painter_.end();
+    prepareBitmap();
+    steps_.push_back(step);
+    run(step);
+    requestRepaint();
+}
+
+void ImageCanvas::run(const Step& step)
+{
+    switch (step.kind) {
+    case Step::Kind::Fill:
+        fillDevice(deviceBox(step.box), step.color);
+        break;
+    case Step::Kind::Ellipse:
+        drawDisc(step.box, step.color);
+        break;
+    case Step::Kind::Line:
+        drawLine(step.box);
+        break;
+    case Step::Kind::Text:
+        drawText(step);
+        break;
+    }
 }
 
 const QImage& ImageCanvas::image()
 {
-    painter();
-    finishDrawing();
+    prepareBitmap();
     return bitmap_;
 }
 
+// ---- Fills ----------------------------------------------------------------
+
 void ImageCanvas::setBrushColor(const QColor& color)
 {
-    brush_color_ = color;
-    if (painter_.isActive())
-        painter_.setBrush(color);
+    brush_color_ = color.rgb() | kOpaque;
 }
 
 void ImageCanvas::fillRect(int left, int top, int right, int bottom)
@@ -62,14 +132,111 @@ void ImageCanvas::fillRect(int left, int top, int right, int bottom)
 
 void ImageCanvas::fillRect(const QRect& rect)
 {
-    painter().fillRect(rect, brush_color_);
+    if (rect.contains(clientRect())) {
+        prepareBitmap();
+        fillWhole(brush_color_);
+        requestRepaint();
+    } else {
+        record({Step::Kind::Fill, brush_color_, rect, -1});
+    }
 }
+
+void ImageCanvas::fillDevice(const QRect& device_box, QRgb color)
+{
+    const QRect box = device_box.intersected(bitmap_.rect());
+    if (box.isEmpty())
+        return;
+    uchar* bits = bitmap_.bits();
+    const qsizetype stride = bitmap_.bytesPerLine();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + box.left(), box.width(), color);
+}
+
+// The screen pixels a step may have changed.
+QRect ImageCanvas::touchedArea(const Step& step) const
+{
+    switch (step.kind) {
+    case Step::Kind::Fill:
+    case Step::Kind::Ellipse:
+        return deviceBox(step.box).intersected(bitmap_.rect());
+    case Step::Kind::Line: {
+        const QRect ends = QRect(QPoint(toDevice(step.box.left()), toDevice(step.box.top())),
+                                 QPoint(toDevice(step.box.right()), toDevice(step.box.bottom())))
+                               .normalized();
+        return ends.adjusted(-2, -2, 2, 2).intersected(bitmap_.rect());
+    }
+    case Step::Kind::Text:
+        break;
+    }
+    return bitmap_.rect();
+}
+
+// The field is filled white before every frame. Where the bitmap holds
+// nothing but that colour and a few discs, covering the discs is enough and
+// touches a fraction of the memory.
+void ImageCanvas::fillWhole(QRgb color)
+{
+    bool partly = color == base_color_ && texts_.empty();
+    const qint64 whole = qint64(bitmap_.width()) * bitmap_.height();
+    qint64 touched = 0;
+    for (std::size_t k = 0; partly && k < steps_.size(); ++k) {
+        const QRect area = touchedArea(steps_[k]);
+        touched += qint64(area.width()) * area.height();
+        partly = touched < whole / 2;
+    }
+    if (partly) {
+        for (const Step& step : steps_)
+            fillDevice(touchedArea(step), color);
+    } else {
+        bitmap_.fill(color);
+    }
+    steps_.clear();
+    texts_.clear();
+    base_color_ = color;
+}
+
+// ---- Discs ----------------------------------------------------------------
 
 void ImageCanvas::ellipse(int left, int top, int right, int bottom)
 {
-    // An aliased outline of a w x h rectangle covers w + 1 x h + 1 pixels.
-    painter().drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    if (right <= left || bottom <= top)
+        return;
+    record({Step::Kind::Ellipse, brush_color_, QRect(left, top, right - left, bottom - top), -1});
 }
+
+void ImageCanvas::drawDisc(const QRect& box, QRgb color)
+{
+    const QRect device = deviceBox(box);
+    if (device.width() < 1 || device.height() < 1)
+        return;
+    if (device.width() <= kLargestSprite && device.height() <= kLargestSprite) {
+        sprite(color, device.width(), device.height()).drawOn(bitmap_, device.left(), device.top());
+        return;
+    }
+    QPainter painter(&bitmap_);
+    painter.setPen(outlinePen());
+    painter.setBrush(QColor(color));
+    painter.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
+}
+
+const DiscSprite& ImageCanvas::sprite(QRgb fill, int width, int height)
+{
+    if (last_sprite_ != nullptr && last_sprite_->isFor(fill, width, height))
+        return *last_sprite_;
+    for (const DiscSprite& kept : sprites_) {
+        if (kept.isFor(fill, width, height)) {
+            last_sprite_ = &kept;
+            return kept;
+        }
+    }
+    DiscSprite& fresh = sprites_[next_sprite_];
+    next_sprite_ = (next_sprite_ + 1) % sprites_.size();
+    fresh = DiscSprite(fill, width, height);
+    last_sprite_ = &fresh;
+    return fresh;
+}
+
+// ---- Lines ----------------------------------------------------------------
 
 void ImageCanvas::moveTo(int x, int y)
 {
@@ -79,10 +246,19 @@ void ImageCanvas::moveTo(int x, int y)
 void ImageCanvas::lineTo(int x, int y)
 {
     const QPoint end(x, y);
-    // A flat cap leaves the end point out.
-    painter().drawLine(pen_position_, end);
+    record({Step::Kind::Line, kOpaque, QRect(pen_position_, end), -1});
     pen_position_ = end;
 }
+
+void ImageCanvas::drawLine(const QRect& ends)
+{
+    QPainter painter(&bitmap_);
+    painter.setPen(outlinePen());
+    // A flat cap leaves the end point out.
+    painter.drawLine(ends.topLeft(), ends.bottomRight());
+}
+
+// ---- Text -----------------------------------------------------------------
 
 void ImageCanvas::setFontName(const QString& name)
 {
@@ -98,7 +274,7 @@ void ImageCanvas::setFontHeight(int height)
 
 void ImageCanvas::setFontColor(const QColor& color)
 {
-    font_color_ = color;
+    font_color_ = color.rgb() | kOpaque;
 }
 
 void ImageCanvas::setFontBold(bool bold)
@@ -120,25 +296,47 @@ void ImageCanvas::textOut(int x, int y, const QString& text)
     chooseFont();
     const QFontMetrics metrics(font_);
     const int cell_height = font_height_ > 0 ? font_height_ : metrics.height();
-    QPainter& p = painter();
-    p.fillRect(QRect(x, y, metrics.horizontalAdvance(text), cell_height), brush_color_);
-    p.setFont(font_);
-    p.setPen(font_color_);
-    p.drawText(QPoint(x, y + metrics.ascent()), text);
-    p.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
+    const QRect cell(x, y, metrics.horizontalAdvance(text), cell_height);
+    texts_.push_back({text, font_, font_color_});
+    record({Step::Kind::Text, brush_color_, cell, static_cast<int>(texts_.size() - 1)});
 }
+
+void ImageCanvas::drawText(const Step& step)
+{
+    const TextStep& text = texts_[static_cast<std::size_t>(step.text)];
+    fillDevice(deviceBox(step.box), step.color);
+    QPainter painter(&bitmap_);
+    painter.setFont(text.font);
+    painter.setPen(QColor(text.color));
+    painter.drawText(QPoint(step.box.left(), step.box.top() + QFontMetrics(text.font).ascent()), text.text);
+}
+
+// ---- Showing --------------------------------------------------------------
 
 QRect ImageCanvas::clientRect() const
 {
     return QRect(0, 0, width(), height());
 }
 
+void ImageCanvas::showEvent(QShowEvent* event)
+{
+    // A window moved to a screen of another density repaints, and the
+    // repaint draws the picture anew at the new ratio.
+    QWindow* window = this->window()->windowHandle();
+    if (!watching_screen_ && window != nullptr) {
+        connect(window, &QWindow::screenChanged, this, [this] { update(); });
+        watching_screen_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
 void ImageCanvas::paintEvent(QPaintEvent* event)
 {
-    finishDrawing();
+    repaint_requested_ = false;
+    prepareBitmap();
     QPainter screen(this);
-    if (bitmap_.isNull())
-        screen.fillRect(event->rect(), Qt::white);
-    else
+    if (ratio_ == 1)
         screen.drawImage(event->rect(), bitmap_, event->rect());
+    else
+        screen.drawImage(QPoint(0, 0), bitmap_);  // clipped to the region to paint
 }

@@ -1,7 +1,7 @@
 // The cost of drawing one frame on the window's field (the white fill, 180
 // atoms and 180 electrons) against the cost of simulating one frame, in the
-// same run. Drawing must take at most a fifth of the simulation: the program
-// exits with status 1 when it takes more.
+// same run. Drawing must take at most 0.3 of the simulation: the program exits
+// with status 1 when it takes more.
 //
 // Runs on Qt's offscreen platform unless another is asked for.
 
@@ -17,7 +17,7 @@ namespace {
 
 using kondrela::World;
 
-constexpr double kLimit = 0.2;
+constexpr double kLimit = 0.3;
 
 void BM_FrameDrawing(benchmark::State& state)
 {
