@@ -2,6 +2,7 @@
 
 #include "cell_font.h"
 #include "field_drawing.h"
+#include "measuring_menu.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -28,10 +29,11 @@ void show_caption(QLabel* label, const QString& text)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> startSeed)
     : QWidget(parent)
     , Timer1(this)
     , Timer2(this)
+    , start_seed_(startSeed)
 {
     installFontFallbacks();
     setupUi(this);
@@ -61,6 +63,7 @@ TForm1::TForm1(QWidget* parent)
     Timer1.setEnabled(true);
     Timer2.setEnabled(true);
     FormCreate();
+    new MeasuringMenu(this);
 }
 
 kondrela::World& TForm1::world()
@@ -71,6 +74,11 @@ kondrela::World& TForm1::world()
 QString TForm1::decimalSeparator() const
 {
     return QString::fromStdString(decimal_separator_);
+}
+
+TForm1::MeasurementState TForm1::measurement() const
+{
+    return {CheckBox1->isChecked() && world_.circuit_closed == 1, world_.elapsed, world_.passed};
 }
 
 // The default locale is the system's, the one the user's environment sets,
@@ -172,6 +180,7 @@ void TForm1::ScrollBar1Change()
     kondrela::apply_voltage(world_, ScrollBar1->value());
     show_caption(Label2, tr("%1 V").arg(text_of(world_.voltage)));
     znamenka();
+    emit measurementRestarted();
 }
 
 void TForm1::FormCreate()
@@ -187,7 +196,10 @@ void TForm1::FormCreate()
     // is the same at every start; the electrons are not.
     atomy();
     znamenka();
-    kondrela::reseed_from_clock(world_);
+    if (start_seed_)
+        world_.rand_seed = *start_seed_;
+    else
+        kondrela::reseed_from_clock(world_);
     kondrela::seed_electrons(world_);
 }
 
@@ -235,4 +247,5 @@ void TForm1::BitBtn3Click()
 {
     kondrela::reset_measurement(world_);
     udaje();
+    emit measurementRestarted();
 }

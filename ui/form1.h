@@ -11,14 +11,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class TForm1 : public QWidget, private Ui::TForm1 {
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Builds every control, then runs FormCreate. The random source starts
+    // from the clock, or from startSeed when one is given (a reproducible
+    // start; regeneration still takes the clock).
+    explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> startSeed = std::nullopt);
 
     void kresba();
     void atomy();
@@ -33,6 +37,18 @@ public:
     // metal, and the separator of the time readout.
     kondrela::World& world();
     QString decimalSeparator() const;
+
+    // The measurement as it stands, for a view that follows it.
+    struct MeasurementState {
+        bool measuring = false;  // the box is ticked and the circuit closed
+        double elapsed = 0;
+        std::int64_t passed = 0;
+    };
+    MeasurementState measurement() const;
+
+signals:
+    // The reset button or a new voltage started the measurement again.
+    void measurementRestarted();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -55,5 +71,6 @@ private:
 
     // The whole simulated state, zeroed when the window comes into being.
     kondrela::World world_{};
+    std::optional<std::uint32_t> start_seed_;
     std::string decimal_separator_;  // UTF-8, as the readout texts are made
 };

@@ -1,0 +1,503 @@
+// The measuring window: how it is opened from the main window, its live
+// chart of the window's own measurement, a short characteristic with its
+// export, and that no worker outlives a closed window. Also the headless run
+// against the window's own cycle, driven through the real window.
+
+#include "form1.h"
+#include "interval_timer.h"
+#include "measuring_menu.h"
+#include "measuring_window.h"
+
+#include <headless_run.h>
+#include <sweep_csv.h>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QChartView>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXYSeries>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+template <class Child>
+Child* child(QObject& parent, const char* name)
+{
+    auto* found = parent.findChild<Child*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+MeasuringMenu& menuOf(TForm1& form)
+{
+    auto* menu = form.findChild<MeasuringMenu*>();
+    if (menu == nullptr)
+        throw std::runtime_error("the form has no measuring menu");
+    return *menu;
+}
+
+// Threads of this process as the system lists them.
+int threadCount()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+// Frames and clock ticks then come only when a test asks for them.
+void stopTimers(TForm1& form)
+{
+    child<IntervalTimer>(form, "Timer1")->setEnabled(false);
+    child<IntervalTimer>(form, "Timer2")->setEnabled(false);
+}
+
+// The window's own handlers, as its timers call them.
+void frame(TForm1& form)
+{
+    emit child<IntervalTimer>(form, "Timer1")->tick();
+}
+
+void clockTick(TForm1& form)
+{
+    emit child<IntervalTimer>(form, "Timer2")->tick();
+}
+
+// ---- Opening the window ------------------------------------------------------
+
+class MeasuringMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    // Chooses the menu's item with the mouse, as a user would.
+    void chooseMenuItem()
+    {
+        QMenu* menu = menuOf(form).menu();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
+        ASSERT_EQ(menu->actions().size(), 1);
+        QAction* item = menu->actions().front();
+        EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+        EXPECT_TRUE(item->isShortcutVisibleInContextMenu());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+
+    void expectMeasuringWindowOpen()
+    {
+        MeasuringWindow* window = menuOf(form).measuringWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 2000));
+    }
+
+    TForm1 form;
+};
+
+TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
+{
+    // The bare window face, the field, a scroll bar (which has a menu of its
+    // own elsewhere), a label and a button.
+    const char* targets[] = {nullptr, "Image1", "ScrollBar1", "ScrollBar2", "Label12", "BitBtn2"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target ? target : "the window");
+        QWidget* widget = target ? child<QWidget>(form, target) : &form;
+        const QPoint where = target ? widget->mapTo(&form, widget->rect().center()) : QPoint(650, 20);
+        // Through the window, as the platform delivers a click: the context
+        // menu request is made of the mouse press on the way.
+        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, where);
+        chooseMenuItem();
+        expectMeasuringWindowOpen();
+        if (MeasuringWindow* window = menuOf(form).measuringWindow())
+            window->close();
+    }
+}
+
+// The context-menu key reaches the focused control as a keyboard request,
+// which the X11 platform makes of the key; offscreen it is sent as such.
+TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
+{
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, child<QWidget>(form, "ScrollBar1"));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+    QApplication::sendEvent(focused, &request);
+    QMenu* menu = menuOf(form).menu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(focused->rect().contains(focused->mapFromGlobal(menu->pos())));
+    chooseMenuItem();
+    expectMeasuringWindowOpen();
+}
+
+TEST_F(MeasuringMenuTest, ShortcutOpensTheWindowAndReopeningRaisesTheSameOne)
+{
+    auto press_shortcut = [&] {
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
+    };
+    press_shortcut();
+    expectMeasuringWindowOpen();
+    MeasuringWindow* first = menuOf(form).measuringWindow();
+    press_shortcut();
+    EXPECT_EQ(menuOf(form).measuringWindow(), first);
+    first->close();
+    EXPECT_FALSE(first->isVisible());
+    press_shortcut();
+    EXPECT_EQ(menuOf(form).measuringWindow(), first);
+    EXPECT_TRUE(first->isVisible());
+}
+
+// ---- Live chart ----------------------------------------------------------------
+
+class LiveChartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        menuOf(form).openMeasuringWindow();
+        window = menuOf(form).measuringWindow();
+        ASSERT_NE(window, nullptr);
+        auto* view = child<QChartView>(*window, "liveChartView");
+        for (QAbstractSeries* series : view->chart()->series())
+            live_series.push_back(static_cast<QXYSeries*>(series));
+        ASSERT_EQ(live_series.size(), 2u);
+    }
+
+    qsizetype points() const
+    {
+        qsizetype count = 0;
+        for (const QXYSeries* series : live_series)
+            count += series->count();
+        return count;
+    }
+
+    void setVoltage(int volts) { child<QScrollBar>(form, "ScrollBar1")->setValue(volts); }
+    void tickBox(bool ticked) { child<QCheckBox>(form, "CheckBox1")->setChecked(ticked); }
+
+    // A second of the window's life at the nominal pace, sampled as the chart
+    // samples it.
+    void runSecond()
+    {
+        for (int n = 1; n <= 100; ++n) {
+            frame(form);
+            if (n % 10 == 0)
+                clockTick(form);
+            if (n % 25 == 0)
+                window->sampleMeasurement();
+        }
+    }
+
+    TForm1 form{nullptr, 11u};
+    MeasuringWindow* window = nullptr;
+    std::vector<QXYSeries*> live_series;
+};
+
+// With the window's own timers running: the chart samples by itself.
+TEST_F(LiveChartTest, GetsPointsWhileMeasuring)
+{
+    setVoltage(100);
+    tickBox(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return live_series[0]->count() >= 3; }, 20000));
+    EXPECT_EQ(live_series[0]->count(), live_series[1]->count());
+    // Time runs on along the chart.
+    const QList<QPointF> samples = live_series[0]->points();
+    for (qsizetype i = 1; i < samples.size(); ++i)
+        EXPECT_GT(samples[i].x(), samples[i - 1].x());
+}
+
+TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
+{
+    stopTimers(form);
+    setVoltage(100);
+    tickBox(true);
+    for (int second = 0; second < 6; ++second)
+        runSecond();
+    ASSERT_FALSE(window->liveTrace().empty());
+    const LiveCurrentTrace::Point last = window->liveTrace().last();
+    const TForm1::MeasurementState state = form.measurement();
+    EXPECT_EQ(last.seconds, state.elapsed);
+    EXPECT_DOUBLE_EQ(last.cumulative, static_cast<double>(state.passed) / state.elapsed);
+    EXPECT_GT(last.cumulative, 0) << "100 V drives electrons to the left";
+    EXPECT_GT(last.sliding, 0);
+    // The chart holds the same two rates at the same time.
+    ASSERT_GT(live_series[0]->count(), 0);
+    const QPointF sliding = live_series[0]->at(live_series[0]->count() - 1);
+    const QPointF cumulative = live_series[1]->at(live_series[1]->count() - 1);
+    EXPECT_EQ(sliding, QPointF(last.seconds, last.sliding));
+    EXPECT_EQ(cumulative, QPointF(last.seconds, last.cumulative));
+}
+
+TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
+{
+    stopTimers(form);
+    struct Restart {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Restart restarts[] = {
+        {"reset button", [this] { child<QPushButton>(form, "BitBtn3")->click(); }},
+        {"new voltage", [this] { setVoltage(60); }},
+        {"box unticked and ticked again",
+         [this] {
+             tickBox(false);
+             frame(form);
+             window->sampleMeasurement();
+             tickBox(true);
+             frame(form);
+             window->sampleMeasurement();
+         }},
+    };
+    for (const Restart& restart : restarts) {
+        SCOPED_TRACE(restart.how);
+        setVoltage(100);
+        tickBox(true);
+        runSecond();
+        ASSERT_GT(points(), 0);
+        restart.act();
+        EXPECT_EQ(points(), 0);
+        // and it follows the new measurement from its start
+        runSecond();
+        ASSERT_GT(live_series[0]->count(), 0);
+        EXPECT_LE(live_series[0]->at(0).x(), 1.0);
+    }
+}
+
+TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)
+{
+    stopTimers(form);
+    setVoltage(100);
+    runSecond();
+    runSecond();
+    EXPECT_EQ(points(), 0);
+    EXPECT_TRUE(window->liveTrace().empty());
+}
+
+// ---- Characteristic ------------------------------------------------------------
+
+class CharacteristicTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        menuOf(form).openMeasuringWindow();
+        window = menuOf(form).measuringWindow();
+        ASSERT_NE(window, nullptr);
+    }
+
+    void enter(const char* voltages, const char* speeds, int runs, int warmup, int seconds, int seed)
+    {
+        child<QLineEdit>(*window, "voltagesEdit")->setText(QString::fromLatin1(voltages));
+        child<QLineEdit>(*window, "speedsEdit")->setText(QString::fromLatin1(speeds));
+        child<QSpinBox>(*window, "runsSpin")->setValue(runs);
+        child<QSpinBox>(*window, "warmupSpin")->setValue(warmup);
+        child<QSpinBox>(*window, "secondsSpin")->setValue(seconds);
+        child<QSpinBox>(*window, "seedSpin")->setValue(seed);
+    }
+
+    TForm1 form;
+    MeasuringWindow* window = nullptr;
+};
+
+TEST_F(CharacteristicTest, ShortSweepFillsItsPointsAndExportsThem)
+{
+    enter("0,100", "1", 1, 0, 1, 5);
+    QSignalSpy finished(window, &MeasuringWindow::sweepFinished);
+    QTest::mouseClick(child<QPushButton>(*window, "startButton"), Qt::LeftButton);
+    ASSERT_TRUE(window->sweepRunning());
+    EXPECT_FALSE(child<QPushButton>(*window, "startButton")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*window, "cancelButton")->isEnabled());
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_FALSE(window->sweepRunning());
+    EXPECT_EQ(child<QProgressBar>(*window, "progressBar")->value(),
+              child<QProgressBar>(*window, "progressBar")->maximum());
+
+    // Each point is the headless run of its setting.
+    ASSERT_EQ(window->points().size(), 2u);
+    QList<QPointF> expected;
+    for (const kondrela::SettingSummary& point : window->points()) {
+        const std::optional<kondrela::RunResult> run = kondrela::run_headless({point.voltage, 1, 0, 1, 5});
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(point.runs, 1);
+        EXPECT_EQ(point.mean, run->electrons_per_second) << point.voltage << " V";
+        expected.append(QPointF(point.voltage, point.mean));
+    }
+    std::sort(expected.begin(), expected.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    EXPECT_EQ(expected.front().x(), 0);
+    EXPECT_EQ(expected.back().x(), 100);
+    // The chart shows the means as one series.
+    bool shown = false;
+    for (QAbstractSeries* series : child<QChartView>(*window, "characteristicView")->chart()->series())
+        shown = shown || static_cast<QXYSeries*>(series)->points() == expected;
+    EXPECT_TRUE(shown);
+
+    // The data as the tool writes it, and back.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString csv = folder.filePath(QStringLiteral("charakteristika.csv"));
+    QString error;
+    ASSERT_TRUE(window->exportCsv(csv, &error)) << error.toStdString();
+    std::ifstream in(csv.toStdString());
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, kondrela::kSweepCsvHeader);
+    in.seekg(0);
+    const kondrela::SweepCsv back = kondrela::read_sweep_csv(in);
+    ASSERT_TRUE(back.error.empty()) << back.error;
+    ASSERT_EQ(back.rows.size(), window->finishedRows().size());
+    for (std::size_t i = 0; i < back.rows.size(); ++i) {
+        EXPECT_EQ(back.rows[i].settings.voltage, window->finishedRows()[i].settings.voltage);
+        EXPECT_EQ(back.rows[i].result.passed, window->finishedRows()[i].result.passed);
+        EXPECT_EQ(back.rows[i].result.seconds, window->finishedRows()[i].result.seconds);
+    }
+
+    for (const char* name : {"charakteristika.png", "charakteristika.svg"}) {
+        const QString picture = folder.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(window->exportChart(picture, &error)) << error.toStdString();
+        EXPECT_FALSE(QImage(picture).isNull()) << name;
+    }
+    EXPECT_FALSE(window->exportCsv(folder.filePath(QStringLiteral("no/such/folder/data.csv")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(CharacteristicTest, InvalidEntriesStartNothing)
+{
+    struct Entry {
+        const char* voltages;
+        const char* speeds;
+    };
+    const Entry entries[] = {
+        {"", "1"},          {"deset", "1"}, {"0:100:0", "1"}, {"100:0:10", "1"},
+        {"0,101", "1"},     {"-5", "1"},    {"0:100:10", "0"}, {"0:100:10", "6"},
+        {"0:100:10", "1;2"},
+    };
+    auto* start = child<QPushButton>(*window, "startButton");
+    auto* problem = child<QLabel>(*window, "inputError");
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(std::string(entry.voltages) + " / " + entry.speeds);
+        enter(entry.voltages, entry.speeds, 1, 0, 1, 1);
+        EXPECT_FALSE(start->isEnabled());
+        EXPECT_FALSE(problem->text().isEmpty());
+        EXPECT_FALSE(window->startSweep());
+        EXPECT_FALSE(window->sweepRunning());
+    }
+    enter("0:100:50", "1,5", 1, 0, 1, 1);
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_TRUE(problem->text().isEmpty());
+}
+
+TEST_F(CharacteristicTest, CancelKeepsFinishedPointsAndOffersNoPartialData)
+{
+    enter("0:100:10", "1", 3, 2, 20, 1);
+    ASSERT_TRUE(window->startSweep());
+    // Rows that finish while the cancel is on its way are queued for the window.
+    QTest::qWait(300);
+    QTest::mouseClick(child<QPushButton>(*window, "cancelButton"), Qt::LeftButton);
+    EXPECT_FALSE(window->sweepRunning());
+    const std::size_t points_at_cancel = window->points().size();
+    EXPECT_LT(points_at_cancel, 11u);
+    EXPECT_TRUE(window->finishedRows().empty());
+    EXPECT_FALSE(child<QPushButton>(*window, "exportCsvButton")->isEnabled());
+    QString error;
+    EXPECT_FALSE(window->exportCsv(QDir::temp().filePath(QStringLiteral("kondrela-none.csv")), &error));
+    EXPECT_TRUE(child<QPushButton>(*window, "startButton")->isEnabled());
+    QTest::qWait(50);  // rows queued before the cancel belong to no sweep
+    EXPECT_EQ(window->points().size(), points_at_cancel);
+}
+
+// However the window goes away during a sweep, its workers go with it.
+TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
+{
+    struct Ending {
+        const char* how;
+        std::function<void(std::unique_ptr<TForm1>&)> end;
+    };
+    const Ending endings[] = {
+        {"measuring window closed", [](auto& form) { menuOf(*form).measuringWindow()->close(); }},
+        {"main window closed", [](auto& form) { form->close(); }},
+        {"main window destroyed", [](auto& form) { form.reset(); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        menuOf(*form).openMeasuringWindow();
+        MeasuringWindow* window = menuOf(*form).measuringWindow();
+        QTest::qWait(50);  // the platform's own threads come into being first
+        const int before = threadCount();
+        child<QLineEdit>(*window, "voltagesEdit")->setText(QStringLiteral("0:100:10"));
+        child<QSpinBox>(*window, "secondsSpin")->setValue(60);
+        ASSERT_TRUE(window->startSweep());
+        EXPECT_GT(threadCount(), before);
+        ending.end(form);
+        if (form) {
+            EXPECT_FALSE(window->sweepRunning());
+        }
+        // A joined thread leaves the system's list a moment after it ends.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() == before; }, 5000))
+            << threadCount() << " threads, " << before << " before";
+    }
+}
+
+// ---- The headless run against the window's own cycle ---------------------------
+
+// The window started from a seed, driven at the nominal pace (a clock tick
+// after every tenth frame, the reset button once the warm-up is over),
+// measures what the headless run measures.
+TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
+{
+    const kondrela::RunSettings settings[] = {
+        {0, 1, 1, 2, 7},
+        {40, 1, 1, 2, 7},
+        {100, 1, 1, 2, 3},
+        {100, 5, 1, 2, 3},
+        {100, 1, 0, 1, 9},  // no warm-up: reset before the first frame
+    };
+    for (const kondrela::RunSettings& s : settings) {
+        SCOPED_TRACE(testing::Message() << s.voltage << " V, speed " << s.speed << ", warm-up "
+                                        << s.warmup_seconds << " s, seed " << s.seed);
+        TForm1 form(nullptr, s.seed);
+        child<QScrollBar>(form, "ScrollBar2")->setValue(s.speed);
+        child<QScrollBar>(form, "ScrollBar1")->setValue(s.voltage);
+        child<QCheckBox>(form, "CheckBox1")->setChecked(true);
+        stopTimers(form);
+        auto* reset = child<QPushButton>(form, "BitBtn3");
+
+        const int warmup_frames = s.warmup_seconds * 100;
+        const int all_frames = warmup_frames + s.measuring_seconds * 100;
+        if (warmup_frames == 0)
+            reset->click();
+        for (int n = 1; n <= all_frames; ++n) {
+            frame(form);
+            if (n % 10 == 0)
+                clockTick(form);
+            if (n == warmup_frames)
+                reset->click();
+        }
+
+        const std::optional<kondrela::RunResult> headless = kondrela::run_headless(s);
+        ASSERT_TRUE(headless.has_value());
+        EXPECT_EQ(form.world().passed, headless->passed);
+        EXPECT_EQ(form.world().elapsed, headless->seconds);
+        if (s.voltage == 100) {
+            EXPECT_GT(headless->passed, 0) << "a run that counts nothing compares nothing";
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "measuring_menu.h"
+
+#include "form1.h"
+#include "measuring_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+QKeySequence MeasuringMenu::shortcut()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_M);
+}
+
+MeasuringMenu::MeasuringMenu(TForm1* form)
+    : QObject(form)
+    , form_(form)
+    , open_action_(new QAction(tr("Měření proudu…"), this))
+{
+    setObjectName(QStringLiteral("measuringMenu"));
+    open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
+    open_action_->setShortcut(shortcut());
+    open_action_->setShortcutVisibleInContextMenu(true);
+    connect(open_action_, &QAction::triggered, this, &MeasuringMenu::openMeasuringWindow);
+    // A window's actions are where its shortcuts live; the form draws none of them.
+    form_->addAction(open_action_);
+    form_->installEventFilter(this);
+}
+
+// The measuring window's sweep is stopped and its workers joined here, while
+// the form is being taken down.
+MeasuringMenu::~MeasuringMenu() = default;
+
+QAction* MeasuringMenu::openAction() const
+{
+    return open_action_;
+}
+
+QMenu* MeasuringMenu::menu()
+{
+    if (!menu_) {
+        menu_ = new QMenu(form_);
+        menu_->setObjectName(QStringLiteral("measuringContextMenu"));
+        menu_->addAction(open_action_);
+    }
+    return menu_;
+}
+
+MeasuringWindow* MeasuringMenu::measuringWindow() const
+{
+    return window_.get();
+}
+
+void MeasuringMenu::openMeasuringWindow()
+{
+    if (!window_)
+        window_ = std::make_unique<MeasuringWindow>(form_);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+// Children that have no menu of their own pass the request on to the form.
+bool MeasuringMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == form_) {
+        if (event->type() == QEvent::ContextMenu) {
+            menu()->popup(menuPosition(*static_cast<QContextMenuEvent*>(event)));
+            return true;
+        }
+        if (event->type() == QEvent::Close && window_)
+            window_->close();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// From the keyboard the menu opens on the control that has the focus, not
+// wherever the mouse happens to be.
+QPoint MeasuringMenu::menuPosition(const QContextMenuEvent& event) const
+{
+    if (event.reason() != QContextMenuEvent::Keyboard)
+        return event.globalPos();
+    const QWidget* focused = form_->focusWidget();
+    if (focused == nullptr)
+        focused = form_;
+    return focused->mapToGlobal(focused->rect().center());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The main window's context menu, which leads to the measuring window: the
+// right mouse button anywhere on the window or the context-menu key opens it,
+// and its one item's shortcut works without it. The window's face stays as it
+// is; nothing is added to it.
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+
+class MeasuringWindow;
+class QAction;
+class QContextMenuEvent;
+class QMenu;
+class TForm1;
+
+class MeasuringMenu : public QObject {
+    Q_OBJECT
+
+public:
+    static QKeySequence shortcut();
+
+    // Watches `form` for context-menu requests and closes the measuring window with it.
+    explicit MeasuringMenu(TForm1* form);
+    ~MeasuringMenu() override;
+
+    QAction* openAction() const;
+    // The context menu; made when first asked for.
+    QMenu* menu();
+    // The one measuring window of the form, or nothing before it is first opened.
+    MeasuringWindow* measuringWindow() const;
+    // Opens the measuring window, or brings it to the front when it is open.
+    void openMeasuringWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPoint menuPosition(const QContextMenuEvent& event) const;
+
+    TForm1* form_;
+    QAction* open_action_;
+    QPointer<QMenu> menu_;                     // a popup child of the form
+    std::unique_ptr<MeasuringWindow> window_;  // a window of its own
+};
