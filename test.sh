@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs the whole test suite:
 # once in an optimised build, once with AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then the headless measurement's tests, whose
+# sweeps run on worker threads, with ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
@@ -18,3 +19,12 @@ run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKONDRELA_SANITIZE=ON -DKONDRELA_BUILD_BENCHMARKS=OFF
+
+# AddressSanitizer cannot see data races; ThreadSanitizer cannot run beside it.
+# The sweeps' tests are the ones with worker threads.
+echo "== build/tsan"
+cmake -S . -B build/tsan -G Ninja -DKONDRELA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKONDRELA_TSAN=ON -DKONDRELA_BUILD_BENCHMARKS=OFF > /dev/null
+cmake --build build/tsan --target measure_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir build/tsan -L measure -R '^measure\.Sweep\.' --output-on-failure --timeout 1500 -j "$(nproc)"

@@ -19,14 +19,20 @@ std::string range_text(std::int64_t lowest, std::int64_t highest)
     return std::to_string(lowest) + " to " + std::to_string(highest);
 }
 
-// A whole number, without the range check; false when the text is anything else.
-bool read_number(std::string_view text, std::int64_t& value)
+enum class Reading { number, too_large, no_number };
+
+// A whole number, without the range check.
+Reading read_number(std::string_view text, std::int64_t& value)
 {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc{} && stop == end;
+    if (text.empty() || stop != end)
+        return Reading::no_number;
+    return error == std::errc::result_out_of_range ? Reading::too_large
+        : error == std::errc{}                     ? Reading::number
+                                                   : Reading::no_number;
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator)
@@ -83,8 +89,11 @@ ValueList parse_range(const std::vector<std::string_view>& parts, std::int32_t l
 Integer parse_integer(std::string_view text, std::int64_t lowest, std::int64_t highest)
 {
     Integer result;
-    if (!read_number(text, result.value))
+    const Reading reading = read_number(text, result.value);
+    if (reading == Reading::no_number)
         result.error = quoted(text) + " is not a whole number";
+    else if (reading == Reading::too_large)
+        result.error = std::string(text) + " is out of range " + range_text(lowest, highest);
     else if (result.value < lowest || result.value > highest)
         result.error = std::to_string(result.value) + " is out of range " + range_text(lowest, highest);
     return result;
