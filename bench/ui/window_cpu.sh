@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: 30 s at 0 V, then 30 s at 100 V
+# with the measurement ticked, each with the frames per second (the window's
+# repaints, counted from outside) and the program's processor time (user and
+# system, from /proc/PID/stat) against the wall-clock time. Run by hand, on a
+# machine otherwise idle; it is not part of the tests.
+#
+# window_cpu.sh PROGRAM COUNT_REPAINTS [SECONDS]
+#   e.g. bench/ui/window_cpu.sh build/test/app/kondrela build/test/bench/ui/count_repaints
+set -euo pipefail
+
+if [[ "${1:-}" != --on-display ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$@"
+fi
+shift
+program="$1"
+count_repaints="$2"
+seconds="${3:-30}"
+
+pid=""
+cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+title='Kondrela kovů'
+"$program" &
+pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)" || true
+  [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window titled '$title'"
+
+ticks_per_second="$(getconf CLK_TCK)"
+# User plus system time of the program so far, in clock ticks. The command
+# name in field 2 may hold spaces, so count the fields after its ')'.
+cpu_ticks() { sed 's/.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+
+# One measured stretch: frames per second and processor share.
+measure() {
+  local what="$1" before after start end repaints
+  before="$(cpu_ticks)"
+  start="$(date +%s.%N)"
+  repaints="$("$count_repaints" "$window" "$seconds")"
+  end="$(date +%s.%N)"
+  after="$(cpu_ticks)"
+  awk -v what="$what" -v r="$repaints" -v b="$before" -v a="$after" -v s="$start" -v e="$end" \
+    -v hz="$ticks_per_second" 'BEGIN {
+      split(r, part, " "); wall = e - s; cpu = (a - b) / hz; fps = part[2] / part[4]
+      printf "%-32s %6.1f frames/s   cpu %6.2f s / wall %6.2f s = %5.1f %% of one core\n",
+             what, fps, cpu, wall, 100 * cpu / wall }'
+}
+
+sleep 2  # past the start-up
+rss_start="$(resident_kb)"
+measure "0 V:"
+
+# The voltage bar has the focus from the start: End moves it to 100 V. The
+# measurement box is ticked with a click on it (client 352, 600; 161 x 17).
+xdotool windowfocus --sync "$window"
+xdotool key End
+xdotool mousemove --window "$window" 360 608 click 1
+sleep 2
+measure "100 V, measurement ticked:"
+rss_end="$(resident_kb)"
+echo "resident memory: $rss_start kB after start, $rss_end kB at the end (growth $(( (rss_end - rss_start) / 1024 )) MB)"
