@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The running program's window as an X11 desktop matches it to its menu
+# entry: the instance part of WM_CLASS (the program's name; the class part is
+# the application name "kondrela kovů", which a desktop file's plain-ASCII
+# StartupWMClass cannot hold) is the entry's StartupWMClass.
+#
+# window_class_test.sh PROGRAM DESKTOP_FILE
+set -euo pipefail
+
+program="$1"
+desktop="$2"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+work="$(mktemp -d)"
+pid=""
+server=""
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$server" ]] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A virtual display of our own: Xvfb picks a free number and tells it once it
+# listens, so tests running side by side cannot race for one.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > "$work/display" 2> "$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# Started by its name, as the menu entry starts it.
+PATH="$(dirname "$program"):$PATH" "$(basename "$program")" &
+pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "the program showed no window"
+
+wm_class="$(xprop -id "$window" WM_CLASS)"
+startup_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
+echo "$wm_class; StartupWMClass=$startup_class"
+[[ "$wm_class" == "WM_CLASS(STRING) = \"$startup_class\", "* ]] \
+  || fail "WM_CLASS does not begin with StartupWMClass $startup_class"
