@@ -1,5 +1,6 @@
 #include "characteristic_chart.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -79,7 +80,7 @@ void CharacteristicChart::prepare(const kondrela::SweepSettings& settings)
         // A margin on both sides keeps the end points and their bars off the frame.
         const double margin = std::max(1.0, (*highest - *lowest) / 25.0);
         setRoundTicks(voltageAxis_, *lowest - margin, *highest + margin);
-        capHalfWidth_ = (*highest - *lowest + 2 * margin) / 150.0;
+        capHalfWidth_ = (*highest - *lowest + 2 * margin) / 100.0;
     }
     // Every speed's series exists from the start, so the legend keeps its order.
     for (const std::int32_t speed : settings.speeds)
@@ -114,7 +115,7 @@ CharacteristicChart::SpeedSeries& CharacteristicChart::seriesOfSpeed(std::int32_
     series.means = addSeries(colorOfSpeed(speed), true);
     series.means->setName(tr("rychlost %1").arg(speed));
     series.means->setPointsVisible(true);
-    series.means->setMarkerSize(7);
+    series.means->setMarkerSize(3.5);  // the radius: small enough to leave the error bars in sight
     return series;
 }
 
@@ -204,13 +205,14 @@ bool saveChart(QChart& chart, const QString& path, QSize size, QString* error)
 {
     const QString kind = QFileInfo(path).suffix().toLower();
     if (kind != QLatin1String("svg") && kind != QLatin1String("png")) {
-        setError(error, QObject::tr("%1: only .svg and .png can be written").arg(path));
+        setError(error, QCoreApplication::translate("CharacteristicChart", "%1: graf lze uložit jen jako .svg nebo .png")
+                            .arg(path));
         return false;
     }
     // Written beside the target and renamed over it only when complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, QObject::tr("%1: %2").arg(path, file.errorString()));
+        setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
         return false;
     }
     bool drawn = false;
@@ -233,7 +235,7 @@ bool saveChart(QChart& chart, const QString& path, QSize size, QString* error)
         drawn = painter.end() && image.save(&file, "PNG");
     }
     if (!drawn || !file.commit()) {
-        setError(error, QObject::tr("%1: %2").arg(path, file.errorString()));
+        setError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
         return false;
     }
     return true;
