@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "cell_font.h"
 #include "field_drawing.h"
 #include "measuring_menu.h"
@@ -21,10 +22,13 @@ QString text_of(std::int64_t value)
 }
 
 // A label is as wide as its text, so a short text leaves no stale background.
-void show_caption(QLabel* label, const QString& text)
+// Says whether the text changed.
+bool show_caption(QLabel* label, const QString& text)
 {
+    const bool changed = label->text() != text;
     label->setText(text);
     label->resize(label->sizeHint().width(), label->height());
+    return changed;
 }
 
 } // namespace
@@ -36,7 +40,10 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> startSeed)
     , start_seed_(startSeed)
 {
     installFontFallbacks();
+    installAccessibleInterfaces();
     setupUi(this);
+    for (QPushButton* button : {BitBtn1, BitBtn2, BitBtn3})
+        pressOnReturn(button);
     // Labels size themselves to their text in the fonts of their style sheets.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>())
@@ -103,8 +110,10 @@ void TForm1::kresba()
     clearField(*Image1);
     atomy();
     elektrony();
-    if (kondrela::readout_step(world_, CheckBox1->isChecked()))
+    const bool measuring = kondrela::readout_step(world_, CheckBox1->isChecked());
+    if (measuring)
         udaje();
+    showMeasuring(measuring);
 }
 
 // The atoms take their random places first and are drawn after; the drawing
@@ -170,9 +179,36 @@ void TForm1::drawSign(ImageCanvas& panel, int x, int y, const QString& sign)
 void TForm1::udaje()
 {
     const kondrela::Readouts texts = kondrela::readouts(world_, decimal_separator_);
-    show_caption(Label11, QString::fromStdString(texts.passed));
-    show_caption(Label13, QString::fromStdString(texts.rate));
-    show_caption(Label9, QString::fromStdString(texts.time));
+    bool changed = show_caption(Label11, QString::fromStdString(texts.passed));
+    changed |= show_caption(Label13, QString::fromStdString(texts.rate));
+    changed |= show_caption(Label9, QString::fromStdString(texts.time));
+    if (changed && measuring_shown_)
+        announcePictureStateChange();
+}
+
+// Whether the pictures' descriptions tell the readouts.
+void TForm1::showMeasuring(bool measuring)
+{
+    if (measuring == measuring_shown_)
+        return;
+    measuring_shown_ = measuring;
+    announcePictureStateChange();
+}
+
+QString TForm1::describePictureState() const
+{
+    QString state = tr("Napětí %1.").arg(Label2->text());
+    if (measuring_shown_)
+        state += QLatin1Char(' ')
+            + tr("Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.")
+                  .arg(Label9->text(), Label11->text(), Label13->text());
+    return state;
+}
+
+void TForm1::announcePictureStateChange()
+{
+    for (ImageCanvas* picture : {Image1, Image2, Image3})
+        announceDescriptionChange(picture);
 }
 
 void TForm1::ScrollBar1Change()
@@ -180,6 +216,7 @@ void TForm1::ScrollBar1Change()
     kondrela::apply_voltage(world_, ScrollBar1->value());
     show_caption(Label2, tr("%1 V").arg(text_of(world_.voltage)));
     znamenka();
+    announcePictureStateChange();
     emit measurementRestarted();
 }
 

@@ -2,6 +2,7 @@
 // The one window: the field of metal between its two electrodes, the voltage
 // and speed settings, the stop and regenerate buttons and the measurement.
 
+#include "accessibility.h"
 #include "interval_timer.h"
 #include "ui_form1.h"
 
@@ -15,7 +16,7 @@
 #include <optional>
 #include <string>
 
-class TForm1 : public QWidget, private Ui::TForm1 {
+class TForm1 : public QWidget, public PictureStateDescriber, private Ui::TForm1 {
     Q_OBJECT
 
 public:
@@ -37,6 +38,10 @@ public:
     // metal, and the separator of the time readout.
     kondrela::World& world();
     QString decimalSeparator() const;
+
+    // The voltage, and the readouts while measuring, for the descriptions of
+    // the field and the electrode panels.
+    QString describePictureState() const override;
 
     // The measurement as it stands, for a view that follows it.
     struct MeasurementState {
@@ -64,6 +69,8 @@ private:
     void BitBtn3Click();
 
     void readDecimalSeparator();
+    void showMeasuring(bool measuring);
+    void announcePictureStateChange();
     void drawSign(ImageCanvas& panel, int x, int y, const QString& sign);
 
     IntervalTimer Timer1;
@@ -71,6 +78,7 @@ private:
 
     // The whole simulated state, zeroed when the window comes into being.
     kondrela::World world_{};
+    bool measuring_shown_ = false;  // the readouts follow the measurement
     std::optional<std::uint32_t> start_seed_;
     std::string decimal_separator_;  // UTF-8, as the readout texts are made
 };
