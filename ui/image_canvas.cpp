@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -88,7 +89,10 @@ void ImageCanvas::requestRepaint()
 
 void ImageCanvas::record(const Step& step)
 {
-    prepareBitmap();
+    // The ratio changes only between events; once a drawing run has begun,
+    // the repaint that ends it looks again.
+    if (!repaint_requested_)
+        prepareBitmap();
     steps_.push_back(step);
     run(step);
     requestRepaint();
@@ -133,7 +137,8 @@ void ImageCanvas::fillRect(int left, int top, int right, int bottom)
 void ImageCanvas::fillRect(const QRect& rect)
 {
     if (rect.contains(clientRect())) {
-        prepareBitmap();
+        if (!repaint_requested_)
+            prepareBitmap();
         fillWhole(brush_color_);
         requestRepaint();
     } else {
@@ -148,8 +153,16 @@ void ImageCanvas::fillDevice(const QRect& device_box, QRgb color)
         return;
     uchar* bits = bitmap_.bits();
     const qsizetype stride = bitmap_.bytesPerLine();
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + box.left(), box.width(), color);
+    const auto bytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
+    // White has four equal bytes: a byte fill is the fastest.
+    const bool byte_fill = color == kWhite;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        uchar* start = bits + y * stride + box.left() * qsizetype(sizeof(QRgb));
+        if (byte_fill)
+            std::memset(start, int(color & 0xff), bytes);
+        else
+            std::fill_n(reinterpret_cast<QRgb*>(start), box.width(), color);
+    }
 }
 
 // The screen pixels a step may have changed.
