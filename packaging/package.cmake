@@ -1,7 +1,8 @@
 # The Debian package: cpack -G DEB in the build directory (see README).
 # The program's libraries come from dpkg-shlibdeps; what it loads at run time
 # without linking it is named by hand: Qt's platform plugins (the X11 one
-# among them) and a font with the widths of the window's face.
+# among them) and Liberation Sans, the face the window's layout is made for
+# (DejaVu Sans, which any Qt desktop has, is wider).
 
 # Debian's documentation of the package: its copyright and its changelog.
 set(package_changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
@@ -38,7 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://kondrela.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -31,20 +31,31 @@ deb="${debs[0]}"
 echo "made $(basename "$deb")"
 
 echo "== lintian --fail-on error,warning"
-lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
-lintian --fail-on error,warning "$deb" > /dev/null 2>&1 || fail "lintian found errors or warnings"
+status=0
+lintian --fail-on error,warning "$deb" > "$out/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$out/lintian.log" || true
+(( status == 0 )) || fail "lintian found errors or warnings"
+echo "lintian: no errors, no warnings"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Section)" == education ]] || fail "section $(field Section)"
 depends="$(field Depends)"
-for needed in qt6-qpa-plugins 'fonts-liberation | fonts-dejavu-core' libqt6widgets6; do
+for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 echo "Depends: $depends"
 
-echo "== apt-get install --simulate"
-apt-get install --simulate --no-install-recommends "$deb" > "$out/apt.log" 2>&1 || { cat "$out/apt.log"; fail "apt cannot install it"; }
-grep -E '^(Inst|Conf) kondrela ' "$out/apt.log" || fail "apt would not install kondrela: $(cat "$out/apt.log")"
+# As on a machine with nothing installed: an empty package status leaves apt
+# to resolve every dependency from Debian's archive alone.
+echo "== apt-get install --simulate, from an empty system"
+: > "$out/empty-status"
+apt-get -o Dir::State::status="$out/empty-status" install --simulate --no-install-recommends "$deb" \
+  > "$out/apt.log" 2>&1 || { cat "$out/apt.log"; fail "apt cannot install it"; }
+grep -E '^Inst kondrela ' "$out/apt.log" || fail "apt would not install kondrela: $(cat "$out/apt.log")"
+for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6; do
+  grep -q "^Inst $needed " "$out/apt.log" || fail "apt would not bring $needed"
+done
+echo "apt would install $(grep -c '^Inst ' "$out/apt.log") packages with it"
 
 echo "== unpacked into a scratch root"
 dpkg-deb -x "$deb" "$out/root"

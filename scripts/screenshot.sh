@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Takes the screenshot shown in the README and the AppStream metainfo from the
+# real program on a virtual display: 40 V, the measurement ticked, a few
+# seconds of animation. Writes docs/screenshot.png (or the path given).
+#
+# scripts/screenshot.sh [OUTPUT.png [PROGRAM [OPTION...]]]
+#   e.g. scripts/screenshot.sh /tmp/english.png build/release/app/kondrela --language en
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+output="$(realpath -m "${1:-docs/screenshot.png}")"
+program="${2:-build/release/app/kondrela}"
+options=("${@:3}")
+if [[ $# -lt 2 ]]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKONDRELA_BUILD_BENCHMARKS=OFF > /dev/null
+  cmake --build build/release --target kondrela
+fi
+
+work="$(mktemp -d)"
+server=""
+pid=""
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$server" ]] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > "$work/display" 2> "$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# In a Czech environment, as in the classroom it was made for.
+LC_ALL=cs_CZ.UTF-8 "$program" "${options[@]}" 2> "$work/program.log" &
+pid=$!
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || { cat "$work/program.log"; echo "no window" >&2; exit 1; }
+
+# The voltage bar has the focus: 40 steps to the right. Then tick the
+# measurement (its box at the left of CheckBox1, 352, 600) and let it run.
+xdotool windowfocus --sync "$window"
+xdotool key --delay 5 --repeat 40 Right
+xdotool mousemove --window "$window" 360 608 click 1
+sleep 6
+mkdir -p "$(dirname "$output")"
+import -window "$window" "$output"
+echo "wrote $output ($(identify -format '%wx%h' "$output"))"
