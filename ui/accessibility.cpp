@@ -11,7 +11,8 @@
 
 namespace {
 
-// Qt's own scroll bar interface, with the value's text carrying its unit.
+// Stands in for Qt's own scroll bar interface, so that the value's text can
+// carry its unit.
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ScrollBarAccessible(ScrollBar* bar)

@@ -118,11 +118,12 @@ class EventCounter:
         self.kinds = kinds
         pyatspi.Registry.registerEventListener(self.record, *kinds)
 
+    # Asks the program nothing: while measuring, events come with every frame.
     def record(self, event):
-        self.events.append((event.type, event.source.name if event.source else None))
+        self.events.append((event.type, event.source.path if event.source else None))
 
     def count(self, kind, source):
-        return sum(1 for t, s in self.events if t == kind and s == source)
+        return sum(1 for t, s in self.events if t == kind and s == source.path)
 
     def clear(self):
         self.events.clear()
@@ -178,12 +179,12 @@ def main():
         description = fresh(picture).description
         if "Napětí 40 V." not in description:
             fail(f"'{picture.name}' is described as '{description}'")
-        announced = counter.count("object:property-change:accessible-description", picture.name)
+        announced = counter.count("object:property-change:accessible-description", picture)
         if announced != 1:
             fail(f"'{picture.name}' announced its new description {announced} times, not once")
     # Qt sends a new value as a change of the value property.
-    value_events = counter.count("object:property-change:accessible-value", "Napětí") + counter.count(
-        "object:value-changed", "Napětí")
+    value_events = counter.count("object:property-change:accessible-value", voltage) + counter.count(
+        "object:value-changed", voltage)
     if value_events < 1:
         fail("the voltage bar did not announce its new value")
     print("set through the value interface: Napětí = 40, readout '40 V', each picture announced once")
@@ -213,7 +214,7 @@ def main():
     if not measured:
         fail(f"while measuring the field is described as '{fresh(field).description}'")
     pump(0.5)
-    if counter.count("object:property-change:accessible-description", "Kus kovu") < 1:
+    if counter.count("object:property-change:accessible-description", field) < 1:
         fail("the field did not announce the measurement in its description")
     print(f"measuring: the field reads '{fresh(field).description}'")
     counter.close()
