@@ -5,19 +5,23 @@
     <name>CharacteristicChart</name>
     <message>
         <source>Proud v závislosti na napětí</source>
-        <translation type="unfinished" />
+        <translation>Current against voltage</translation>
     </message>
     <message>
         <source>napětí (V)</source>
-        <translation type="unfinished" />
+        <translation>voltage (V)</translation>
     </message>
     <message>
         <source>elektronů za sekundu (e/s)</source>
-        <translation type="unfinished" />
+        <translation>electrons per second (e/s)</translation>
     </message>
     <message>
         <source>rychlost %1</source>
-        <translation type="unfinished" />
+        <translation>speed %1</translation>
+    </message>
+    <message>
+        <source>%1: graf lze uložit jen jako .svg nebo .png</source>
+        <translation>%1: the chart can be saved only as .svg or .png</translation>
     </message>
 </context>
 <context>
@@ -31,187 +35,178 @@
     <name>MeasuringMenu</name>
     <message>
         <source>Měření proudu…</source>
-        <translation type="unfinished" />
+        <translation>Measuring the current…</translation>
     </message>
 </context>
 <context>
     <name>MeasuringWindow</name>
     <message>
         <source>Měření proudu – Kondrela kovů</source>
-        <translation type="unfinished" />
+        <translation>Measuring the current – Kondrela kovů</translation>
     </message>
     <message>
         <source>Průběh proudu</source>
-        <translation type="unfinished" />
+        <translation>Current over time</translation>
     </message>
     <message>
         <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
-        <translation type="unfinished" />
+        <translation>Tick “Measure current” in the main window.</translation>
     </message>
     <message>
         <source>Charakteristika</source>
-        <translation type="unfinished" />
+        <translation>Characteristic</translation>
     </message>
     <message>
         <source>&amp;Napětí (V):</source>
-        <translation type="unfinished" />
+        <translation>&amp;Voltages (V):</translation>
     </message>
     <message>
         <source>Od:do:krok (např. 0:100:10), nebo hodnoty oddělené čárkou (např. 3,10,20); 0 až 100 V.</source>
-        <translation type="unfinished" />
+        <translation>From:to:step (e.g. 0:100:10), or values separated by commas (e.g. 3,10,20); 0 to 100 V.</translation>
     </message>
     <message>
         <source>&amp;Rychlosti elektronů:</source>
-        <translation type="unfinished" />
+        <translation>Electron s&amp;peeds:</translation>
     </message>
     <message>
         <source>Stejně jako napětí: od:do:krok, nebo hodnoty oddělené čárkou; 1 až 5.</source>
-        <translation type="unfinished" />
+        <translation>As for the voltages: from:to:step, or values separated by commas; 1 to 5.</translation>
     </message>
     <message>
         <source>&amp;Počet běhů:</source>
-        <translation type="unfinished" />
+        <translation>Number of &amp;runs:</translation>
     </message>
     <message>
         <source>Kolikrát se každé nastavení změří, pokaždé z jiného počátečního stavu.</source>
-        <translation type="unfinished" />
+        <translation>How many times each setting is measured, each time from a different starting state.</translation>
     </message>
     <message>
         <source>&amp;Zahřátí (s):</source>
-        <translation type="unfinished" />
+        <translation>&amp;Warm-up (s):</translation>
     </message>
     <message>
         <source>Jak dlouho elektrony běží, než se měření vynuluje a začne.</source>
-        <translation type="unfinished" />
+        <translation>How long the electrons run before the measurement is reset and starts.</translation>
     </message>
     <message>
         <source>&amp;Doba měření (s):</source>
-        <translation type="unfinished" />
+        <translation>Measuring &amp;time (s):</translation>
     </message>
     <message>
         <source>&amp;Semínko:</source>
-        <translation type="unfinished" />
+        <translation>S&amp;eed:</translation>
     </message>
     <message>
         <source>Počáteční stav náhody; stejné semínko dá stejné výsledky.</source>
-        <translation type="unfinished" />
+        <translation>The starting state of the random source; the same seed gives the same results.</translation>
     </message>
     <message>
         <source>&amp;Spustit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Zrušit</source>
-        <translation type="unfinished" />
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Uložit &amp;data (CSV)…</source>
-        <translation type="unfinished" />
+        <translation>Save &amp;data (CSV)…</translation>
     </message>
     <message>
         <source>Uložit &amp;graf (PNG, SVG)…</source>
-        <translation type="unfinished" />
+        <translation>Save c&amp;hart (PNG, SVG)…</translation>
     </message>
     <message>
         <source>Proud v hlavním okně</source>
-        <translation type="unfinished" />
+        <translation>Current in the main window</translation>
     </message>
     <message>
         <source>od začátku měření</source>
-        <translation type="unfinished" />
+        <translation>since the measurement started</translation>
     </message>
     <message>
         <source>za posledních %1 s</source>
-        <translation type="unfinished" />
+        <translation>over the last %1 s</translation>
     </message>
     <message>
         <source>čas měření (s)</source>
-        <translation type="unfinished" />
+        <translation>measuring time (s)</translation>
     </message>
     <message>
         <source>elektronů za sekundu</source>
-        <translation type="unfinished" />
+        <translation>electrons per second</translation>
     </message>
     <message>
         <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
-        <translation type="unfinished" />
+        <translation>Time %1 s, %2 electrons passed: %3 electrons per second since the start, %4 over the last %5 s.</translation>
     </message>
     <message>
         <source>Napětí: zadejte celá čísla od 0 do 100, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).</source>
-        <translation type="unfinished" />
+        <translation>Voltages: enter whole numbers from 0 to 100, either from:to:step (e.g. 0:100:10) or separated by commas (e.g. 0,50,100).</translation>
     </message>
     <message>
         <source>Rychlosti: zadejte celá čísla od 1 do 5, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).</source>
-        <translation type="unfinished" />
+        <translation>Speeds: enter whole numbers from 1 to 5, either from:to:step (e.g. 1:5:1) or separated by commas (e.g. 1,3,5).</translation>
     </message>
     <message>
         <source>Měří se…</source>
-        <translation type="unfinished" />
+        <translation>Measuring…</translation>
     </message>
     <message>
         <source>Hotovo: %1 nastavení po %2 bězích za %3 s.</source>
-        <translation type="unfinished" />
+        <translation>Done: %1 settings of %2 runs each in %3 s.</translation>
     </message>
     <message>
         <source>Zrušeno; zůstávají body %1 dokončených nastavení.</source>
-        <translation type="unfinished" />
+        <translation>Cancelled; the points of %1 finished settings remain.</translation>
     </message>
     <message>
         <source>Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.</source>
-        <translation type="unfinished" />
+        <translation>Measuring… %1 of %2 settings done, about %3 s left.</translation>
     </message>
     <message>
         <source>Zatím není co uložit: žádné měření nedoběhlo do konce.</source>
-        <translation type="unfinished" />
+        <translation>Nothing to save yet: no measurement has run to its end.</translation>
     </message>
     <message>
         <source>Uložit data</source>
-        <translation type="unfinished" />
+        <translation>Save data</translation>
     </message>
     <message>
         <source>charakteristika.csv</source>
-        <translation type="unfinished" />
+        <translation>characteristic.csv</translation>
     </message>
     <message>
         <source>Data CSV (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>CSV data (*.csv)</translation>
     </message>
     <message>
         <source>Data se nepodařilo uložit.
 %1</source>
-        <translation type="unfinished" />
+        <translation>The data could not be saved.
+%1</translation>
     </message>
     <message>
         <source>Obrázek PNG (*.png)</source>
-        <translation type="unfinished" />
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
         <source>Obrázek SVG (*.svg)</source>
-        <translation type="unfinished" />
+        <translation>SVG image (*.svg)</translation>
     </message>
     <message>
         <source>Uložit graf</source>
-        <translation type="unfinished" />
+        <translation>Save chart</translation>
     </message>
     <message>
         <source>charakteristika.png</source>
-        <translation type="unfinished" />
+        <translation>characteristic.png</translation>
     </message>
     <message>
         <source>Graf se nepodařilo uložit.
 %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>%1: only .svg and .png can be written</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>The chart could not be saved.
+%1</translation>
     </message>
 </context>
 <context>
@@ -274,87 +269,87 @@
     </message>
     <message>
         <source>Kus kovu</source>
-        <translation type="unfinished" />
+        <translation>Piece of metal</translation>
     </message>
     <message>
         <source>Modré atomy kovu a červené volné elektrony.</source>
-        <translation type="unfinished" />
+        <translation>Blue atoms of the metal and red free electrons.</translation>
     </message>
     <message>
         <source>Napětí</source>
-        <translation type="unfinished" />
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>Napětí mezi elektrodami, 0 až 100 V</source>
-        <translation type="unfinished" />
+        <translation>Voltage between the electrodes, 0 to 100 V</translation>
     </message>
     <message>
         <source>Zastaví nebo znovu spustí animaci</source>
-        <translation type="unfinished" />
+        <translation>Stops or restarts the animation</translation>
     </message>
     <message>
         <source>Nastavené napětí</source>
-        <translation type="unfinished" />
+        <translation>Voltage set</translation>
     </message>
     <message>
         <source>Vytvoří nový kus kovu: atomy a elektrony na nových místech</source>
-        <translation type="unfinished" />
+        <translation>Makes a new piece of metal: atoms and electrons in new places</translation>
     </message>
     <message>
         <source>Rychlost elektronů</source>
-        <translation type="unfinished" />
+        <translation>Electron speed</translation>
     </message>
     <message>
         <source>Délka tepelných skoků elektronů, stupeň 1 až 5</source>
-        <translation type="unfinished" />
+        <translation>Length of the electrons&apos; thermal hops, setting 1 to 5</translation>
     </message>
     <message>
         <source>Nastavená rychlost elektronů</source>
-        <translation type="unfinished" />
+        <translation>Electron speed set</translation>
     </message>
     <message>
         <source>Záporná elektroda</source>
-        <translation type="unfinished" />
+        <translation>Negative electrode</translation>
     </message>
     <message>
         <source>Znaménka minus, tím větší, čím vyšší je napětí.</source>
-        <translation type="unfinished" />
+        <translation>Minus signs, the larger the higher the voltage.</translation>
     </message>
     <message>
         <source>Kladná elektroda</source>
-        <translation type="unfinished" />
+        <translation>Positive electrode</translation>
     </message>
     <message>
         <source>Znaménka plus, tím větší, čím vyšší je napětí.</source>
-        <translation type="unfinished" />
+        <translation>Plus signs, the larger the higher the voltage.</translation>
     </message>
     <message>
         <source>Čas měření v sekundách</source>
-        <translation type="unfinished" />
+        <translation>Measuring time in seconds</translation>
     </message>
     <message>
         <source>Počet elektronů, které prošly kovem</source>
-        <translation type="unfinished" />
+        <translation>Number of electrons that have passed through the metal</translation>
     </message>
     <message>
         <source>Počet elektronů za sekundu</source>
-        <translation type="unfinished" />
+        <translation>Electrons per second</translation>
     </message>
     <message>
         <source>Měří čas, počet prošlých elektronů a počet elektronů za sekundu</source>
-        <translation type="unfinished" />
+        <translation>Measures the time, the electrons passed and the electrons per second</translation>
     </message>
     <message>
         <source>Vynuluje čas a počet prošlých elektronů</source>
-        <translation type="unfinished" />
+        <translation>Resets the time and the number of electrons passed</translation>
     </message>
     <message>
         <source>Napětí %1.</source>
-        <translation type="unfinished" />
+        <translation>Voltage %1.</translation>
     </message>
     <message>
         <source>Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.</source>
-        <translation type="unfinished" />
+        <translation>Time %1 s, electrons passed %2, electrons per second %3.</translation>
     </message>
 </context>
 </TS>
