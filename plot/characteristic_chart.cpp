@@ -164,10 +164,9 @@ void CharacteristicChart::updateCurrentRange()
     }
     if (highest - lowest <= 0)
         highest = lowest + 1;
-    // Ends on whole tick intervals, so the frame meets a labelled line.
-    const double interval = roundTickInterval((highest - lowest) * 1.05);
-    setRoundTicks(currentAxis_, std::floor(lowest / interval) * interval,
-                  std::ceil(highest * 1.02 / interval) * interval);
+    // A small margin beyond the bars; the ticks stay on round values.
+    const double margin = (highest - lowest) * 0.04;
+    setRoundTicks(currentAxis_, lowest < 0 ? lowest - margin : 0, highest + margin);
 }
 
 namespace {
