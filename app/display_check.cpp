@@ -22,14 +22,17 @@ QString programName()
     return QStringLiteral("kondrela");
 }
 
-bool needsX11(const QString& platform)
+// The variable naming the display one platform Qt may try needs (a name,
+// perhaps with ":options"); empty for platforms that need none, such as
+// offscreen.
+QString displayVariableOf(const QString& platform)
 {
-    return platform.isEmpty() || platform.startsWith(QLatin1String("xcb"));
-}
-
-bool needsWayland(const QString& platform)
-{
-    return platform.startsWith(QLatin1String("wayland"));
+    const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed();
+    if (name == QLatin1String("xcb"))
+        return QStringLiteral("DISPLAY");
+    if (name.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("WAYLAND_DISPLAY");
+    return {};
 }
 
 struct PlatformWatch {
@@ -93,21 +96,34 @@ QString requestedPlatform(const QString& platform_option)
 
 QString missingDisplayMessage(const QString& platform, bool czech)
 {
-    const bool has_x11 = !environment("DISPLAY").isEmpty();
-    const bool has_wayland = !environment("WAYLAND_DISPLAY").isEmpty();
-    const bool missing = (needsX11(platform) && !has_x11 && !(platform.isEmpty() && has_wayland))
-        || (needsWayland(platform) && !has_wayland);
-    if (!missing)
-        return {};
+    // Qt tries the platforms of a list ("wayland;xcb") in turn; by default X11
+    // or Wayland, whichever the session has.
+    QStringList wanted;
+    if (platform.isEmpty())
+        wanted = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")};
+    for (const QString& entry : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString variable = displayVariableOf(entry);
+        if (variable.isEmpty())
+            return {};
+        if (!wanted.contains(variable))
+            wanted.append(variable);
+    }
+    for (const QString& variable : std::as_const(wanted))
+        if (!qEnvironmentVariableIsEmpty(variable.toLatin1().constData()))
+            return {};
+
+    const QString unset = wanted.size() > 1
+        ? (czech ? QStringLiteral("není nastavena proměnná DISPLAY ani WAYLAND_DISPLAY")
+                 : QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"))
+        : (czech ? QStringLiteral("není nastavena proměnná %1") : QStringLiteral("%1 is not set"))
+              .arg(wanted.constFirst());
     if (czech)
-        return QStringLiteral("%1: chybí displej, na kterém by se ukázalo okno: není nastavena "
-                              "proměnná DISPLAY ani WAYLAND_DISPLAY. Spusťte program v grafickém "
-                              "sezení (přes ssh s volbou -X) nebo nastavte DISPLAY.")
-            .arg(programName());
-    return QStringLiteral("%1: there is no display to show the window on: neither DISPLAY nor "
-                          "WAYLAND_DISPLAY is set. Start the program in a graphical session "
-                          "(over ssh with -X) or set DISPLAY.")
-        .arg(programName());
+        return QStringLiteral("%1: chybí displej, na kterém by se ukázalo okno: %2. Spusťte program "
+                              "v grafickém sezení (přes ssh s volbou -X) nebo nastavte %3.")
+            .arg(programName(), unset, wanted.constFirst());
+    return QStringLiteral("%1: there is no display to show the window on: %2. Start the program in "
+                          "a graphical session (over ssh with -X) or set %3.")
+        .arg(programName(), unset, wanted.constFirst());
 }
 
 void catchPlatformFailure(const QString& platform, bool czech)
