@@ -1,10 +1,11 @@
 // The cost of one simulation frame (atoms placed, thermal hops, motion pass)
-// with the hardware extended-precision functions, against the same frame with
-// the standard library's long double functions. Prints the ratio of the
-// medians at the end and fails when the frame costs more than half the
-// library one.
+// with the pair pushes taken from the filled table, against the same frame
+// with every pair computed on the spot by the standard library's long double
+// functions. Prints the ratio of the medians at the end and fails when the
+// frame costs more than 0.12 of the direct one.
 
 #include "bench_support.h"
+#include "pair_force_table.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void run_frames(benchmark::State& state)
 
 void BM_Frame(benchmark::State& state)
 {
+    kondrela::fill_pair_force_table();
     run_frames<kondrela::simulate_frame>(state);
 }
 void BM_FrameWithLibm(benchmark::State& state)
@@ -38,5 +40,5 @@ BENCHMARK(BM_FrameWithLibm)->Unit(benchmark::kMillisecond)->Repetitions(10);
 int main(int argc, char** argv)
 {
     return kondrela::bench::run_and_compare(
-        argc, argv, {"BM_Frame", "BM_FrameWithLibm", "frame / frame with library functions", 0.5});
+        argc, argv, {"BM_Frame", "BM_FrameWithLibm", "frame with table / frame computed directly", 0.12});
 }

@@ -1,5 +1,6 @@
 #include "motion.h"
-#include "repulsion.h"
+#include "motion_pass.h"
+#include "pair_force_table.h"
 
 #include <cmath>
 
@@ -49,14 +50,15 @@ void reflect_between(std::int32_t& position, Real& velocity, Real& acceleration,
     }
 }
 
-template <class Functions>
-void add_repulsion_using(World& world, int i)
+// The direct computation of every pair: the reference the table is checked
+// and measured against.
+void add_repulsion_directly(World& world, int i)
 {
     const std::int32_t x = world.elec_x[i];
     const std::int32_t y = world.elec_y[i];
     PairForce pair{};
     for (int j = 1; j <= kElectrons; ++j) {
-        pair = pair_force<Functions>(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
+        pair = pair_force<LibmFunctions>(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
         world.pair_fx[j] = pair.fx;
         world.pair_fy[j] = pair.fy;
         world.elec_ax[i] += pair.fx;
@@ -67,28 +69,13 @@ void add_repulsion_using(World& world, int i)
     world.pair_force = pair.force;
 }
 
-template <class Functions>
-void move_electron_using(World& world, int i)
-{
-    add_repulsion_using<Functions>(world, i);
-    add_wall_forces(world, i);
-    apply_drag(world, i);
-    advance(world, i);
-    damp(world, i);
-    reflect_at_side_walls(world, i);
-    wrap_around(world, i);
-    reflect_at_top_and_bottom(world, i);
-    scatter_off_atoms(world, i);
-}
-
-// Each electron is finished before the next starts, so later electrons feel
-// earlier ones at their new places.
-template <class Functions>
-void motion_pass(World& world)
-{
-    for (int i = 1; i <= kElectrons; ++i)
-        move_electron_using<Functions>(world, i);
-}
+struct TabledPairs {
+    ForceComponents operator()(std::int32_t dx, std::int32_t dy, bool /*self: the offset (0, 0)*/) const
+    {
+        return tabled_pair_force(dx, dy);
+    }
+    void prefetch(std::int32_t dx, std::int32_t dy) const { prefetch_pair_force(dx, dy); }
+};
 
 } // namespace
 
@@ -177,24 +164,40 @@ void scatter_off_atoms(World& world, int i)
     }
 }
 
+void move_electron_after_repulsion(World& world, int i)
+{
+    add_wall_forces(world, i);
+    apply_drag(world, i);
+    advance(world, i);
+    damp(world, i);
+    reflect_at_side_walls(world, i);
+    wrap_around(world, i);
+    reflect_at_top_and_bottom(world, i);
+    scatter_off_atoms(world, i);
+}
+
 void add_repulsion(World& world, int i)
 {
-    add_repulsion_using<FastFunctions>(world, i);
+    add_repulsion_from(world, i, TabledPairs{});
 }
 
 void move_electron(World& world, int i)
 {
-    move_electron_using<FastFunctions>(world, i);
+    add_repulsion(world, i);
+    move_electron_after_repulsion(world, i);
 }
 
 void pohyb(World& world)
 {
-    motion_pass<FastFunctions>(world);
+    motion_pass_from(world, TabledPairs{});
 }
 
 void pohyb_with_libm(World& world)
 {
-    motion_pass<LibmFunctions>(world);
+    for (int i = 1; i <= kElectrons; ++i) {
+        add_repulsion_directly(world, i);
+        move_electron_after_repulsion(world, i);
+    }
 }
 
 void simulate_frame(World& world)

@@ -16,6 +16,9 @@ void wrap_around(World& world, int i);
 void reflect_at_top_and_bottom(World& world, int i);
 void scatter_off_atoms(World& world, int i);
 
+// All of the above but the repulsion, for electron i.
+void move_electron_after_repulsion(World& world, int i);
+
 // All of the above for electron i.
 void move_electron(World& world, int i);
 

@@ -26,13 +26,35 @@ bool within_reach(std::int32_t a, std::int32_t b)
 }
 } // namespace
 
+namespace {
+// Lattice points stand 50 px apart along a row and down a column.
+constexpr std::int64_t kLatticePitch = 50;
+
+// The number of the lattice line nearest to a point `offset` pixels past
+// line 0 (rounded to the nearest multiple of the pitch, also below 0).
+std::int64_t nearest_line(std::int64_t offset)
+{
+    const std::int64_t shifted = offset + kLatticePitch / 2;
+    return shifted >= 0 ? shifted / kLatticePitch : -((kLatticePitch - 1 - shifted) / kLatticePitch);
+}
+} // namespace
+
+// Only one atom can hold the point: the one of the lattice point nearest to
+// it. Every atom stands within 1 px of its lattice point, so a point inside
+// an atom's box lies within 17 px of where the lattice line through atom
+// (0, 0), or through the first atom of the column, puts that atom; and lines
+// are 50 px apart. (In a world whose atoms are not yet placed, all of them
+// stand at (0, 0), and the one looked at is one of them.) Which atom of a
+// scan holds the point would not matter anyway: the answer is yes or no.
 bool inside_atom_box(const World& world, std::int32_t x, std::int32_t y)
 {
-    for (int column = 0; column < kColumns; ++column)
-        for (int row = 0; row < kRows; ++row)
-            if (within_reach(x, world.atom_x[column][row]) && within_reach(y, world.atom_y[column][row]))
-                return true;
-    return false;
+    const std::int64_t column = nearest_line(static_cast<std::int64_t>(x) - world.atom_x[0][0]);
+    if (column < 0 || column >= kColumns)
+        return false;
+    const std::int64_t row = nearest_line(static_cast<std::int64_t>(y) - world.atom_y[column][0]);
+    if (row < 0 || row >= kRows)
+        return false;
+    return within_reach(x, world.atom_x[column][row]) && within_reach(y, world.atom_y[column][row]);
 }
 
 namespace {

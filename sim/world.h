@@ -92,9 +92,10 @@ void pohyb(World& world);
 // One simulation frame without drawing: atoms placed, hops, motion pass.
 void simulate_frame(World& world);
 
-// The same pass and frame with the repulsion's square root, arctangent, sine
-// and cosine taken from the standard library: the reference the fast
-// functions are checked and measured against.
+// The same pass and frame with every pair's square root, arctangent, sine
+// and cosine evaluated on the spot instead of taken from the table of pair
+// pushes: the reference the table is checked and measured against. Both give
+// the same bits in every field.
 void pohyb_with_libm(World& world);
 void simulate_frame_with_libm(World& world);
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace kondrela {
 namespace {
@@ -105,6 +109,43 @@ TEST(CollisionBox, IsStrictOnBothAxes)
     EXPECT_FALSE(inside_atom_box(*world, ax + 16, ay));
     EXPECT_FALSE(inside_atom_box(*world, ax, ay - 16));
     EXPECT_FALSE(inside_atom_box(*world, ax - 16, ay + 15));
+}
+
+// The box test looks only at the atom nearest to the point; it must answer
+// as a scan of all 180 boxes does, at every position, far outside the field
+// too, for lattices with every kind of jitter and for a world whose atoms are
+// not placed yet (all at 0, 0).
+bool inside_any_box(const World& world, std::int32_t x, std::int32_t y)
+{
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kRows; ++row)
+            if (std::llabs(std::int64_t{x} - world.atom_x[column][row]) < kBoxReach
+                && std::llabs(std::int64_t{y} - world.atom_y[column][row]) < kBoxReach)
+                return true;
+    return false;
+}
+
+TEST(CollisionBox, AnswersAsAScanOfEveryBox)
+{
+    std::vector<std::unique_ptr<World>> worlds;
+    worlds.push_back(make_world());
+    for (const std::uint32_t seed : {0u, 1u, 0xdeadbeefu, 4000000000u}) {
+        worlds.push_back(make_world());
+        worlds.back()->rand_seed = seed;
+        place_atoms(*worlds.back());
+    }
+    constexpr std::int32_t far[] = {INT32_MIN, INT32_MIN + 1, -1000000, -100, 1100, 1000000, INT32_MAX};
+    for (const auto& world : worlds) {
+        for (std::int32_t x = -60; x <= 980; ++x)
+            for (std::int32_t y = -60; y <= 580; ++y)
+                ASSERT_EQ(inside_atom_box(*world, x, y), inside_any_box(*world, x, y)) << x << ", " << y;
+        for (const std::int32_t a : far) {
+            for (std::int32_t b = -60; b <= 980; ++b) {
+                ASSERT_EQ(inside_atom_box(*world, a, b), inside_any_box(*world, a, b)) << a << ", " << b;
+                ASSERT_EQ(inside_atom_box(*world, b, a), inside_any_box(*world, b, a)) << b << ", " << a;
+            }
+        }
+    }
 }
 
 TEST(Seeding, ClearingTheDynamicsTouchesNothingElse)

@@ -278,7 +278,7 @@ TEST(MotionPass, LaterElectronsFeelEarlierOnesAtTheirNewPlaces)
     const int x179 = world->elec_x[179];
     const int y179 = world->elec_y[179];
     ASSERT_TRUE(x179 != 430 || y179 != 262) << "the push of 180 moved 179";
-    const PairForce seen_by_180 = pair_force<FastFunctions>(431 - x179, 265 - y179, false);
+    const PairForce seen_by_180 = pair_force<LibmFunctions>(431 - x179, 265 - y179, false);
     EXPECT_EQ(world->pair_fx[179], seen_by_180.fx);
     EXPECT_EQ(world->pair_fy[179], seen_by_180.fy);
     EXPECT_EQ(world->pair_fx[180], 0);

@@ -1,0 +1,57 @@
+#pragma once
+// The motion pass over a source of pair pushes. The program's pass takes them
+// from the process-wide table; a test may give its own source to check it.
+
+#include "motion.h"
+#include "repulsion.h"
+
+namespace kondrela {
+
+// source(dx, dy, self) gives the push of the partner at offset (dx, dy), as
+// pair_force<LibmFunctions> would, self being true for the electron itself. A
+// source may also offer prefetch(dx, dy), which is called for every partner
+// before the first push is asked for.
+template <class PairSource>
+void add_repulsion_from(World& world, int i, const PairSource& source)
+{
+    const std::int32_t x = world.elec_x[i];
+    const std::int32_t y = world.elec_y[i];
+    if constexpr (requires { source.prefetch(x, y); }) {
+        for (int j = 1; j <= kElectrons; ++j)
+            source.prefetch(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]));
+    }
+    // The sums are kept in locals, which hold every bit of an extended real
+    // just as the accumulators do: the compiler could not keep them out of
+    // memory otherwise, as it cannot tell them from the pair_fx stores.
+    Real ax = world.elec_ax[i];
+    Real ay = world.elec_ay[i];
+    for (int j = 1; j <= kElectrons; ++j) {
+        const ForceComponents push = source(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
+        world.pair_fx[j] = push.fx;
+        world.pair_fy[j] = push.fy;
+        ax += push.fx;
+        ay += push.fy;
+    }
+    world.elec_ax[i] = ax;
+    world.elec_ay[i] = ay;
+    // Of distance, angle and force only the last partner's are kept: computed
+    // for that one pair alone, as it needs no sine or cosine.
+    const PairPolar last = pair_polar<LibmFunctions>(sub32(x, world.elec_x[kElectrons]),
+                                                     sub32(y, world.elec_y[kElectrons]), i == kElectrons);
+    world.pair_dist = last.dist;
+    world.pair_angle = last.angle;
+    world.pair_force = last.force;
+}
+
+// Each electron is finished before the next starts, so later electrons feel
+// earlier ones at their new places.
+template <class PairSource>
+void motion_pass_from(World& world, const PairSource& source)
+{
+    for (int i = 1; i <= kElectrons; ++i) {
+        add_repulsion_from(world, i, source);
+        move_electron_after_repulsion(world, i);
+    }
+}
+
+} // namespace kondrela

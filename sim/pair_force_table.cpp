@@ -1,0 +1,63 @@
+#include "pair_force_table.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace kondrela {
+
+namespace pair_table {
+
+// Static and zeroed, so all entries start empty and no page is touched
+// before an offset is first met. Aligned to the 2 MB of a large page: the
+// pass reads entries all over the table, and with 4 KB pages nearly every
+// read would also miss the address translation cache.
+constexpr std::size_t kLargePage = std::size_t{1} << 21;
+alignas(kLargePage) Entry entries[kWidth * kHeight];
+
+namespace {
+#if defined(__linux__)
+// Where large pages are given only on request, ask for them before the first
+// entry is touched (at static initialisation). Nothing depends on the answer.
+const bool large_pages_requested = [] {
+    return madvise(entries, sizeof entries, MADV_HUGEPAGE) == 0;
+}();
+#endif
+} // namespace
+
+ForceComponents fill(Entry& entry, std::int32_t a, std::int32_t b)
+{
+    const PairForce pair = pair_force<LibmFunctions>(a, b, false);
+    std::uint8_t expected = kEmpty;
+    if (state_of(entry).compare_exchange_strong(expected, kWriting, std::memory_order_acquire,
+                                                std::memory_order_relaxed)) {
+        std::memcpy(entry.fx, &pair.fx, kStoredBytes);
+        std::memcpy(entry.fy, &pair.fy, kStoredBytes);
+        state_of(entry).store(kReady, std::memory_order_release);
+    }
+    return {pair.fx, pair.fy};
+}
+
+ForceComponents compute_directly(std::int32_t dx, std::int32_t dy)
+{
+    const PairForce pair = pair_force<LibmFunctions>(dx, dy, false);
+    return {pair.fx, pair.fy};
+}
+
+} // namespace pair_table
+
+void fill_pair_force_table()
+{
+    using namespace pair_table;
+    for (std::int32_t b = 0; b < kHeight; ++b)
+        for (std::int32_t a = 0; a < kWidth; ++a)
+            if (state_of(entries[b * kWidth + a]).load(std::memory_order_acquire) != kReady)
+                fill(entries[b * kWidth + a], a, b);
+}
+
+std::size_t pair_force_table_bytes()
+{
+    return sizeof pair_table::entries;
+}
+
+} // namespace kondrela

@@ -1,0 +1,166 @@
+#pragma once
+// The push of a partner depends on nothing but the integer offset between the
+// two electrons, so the motion pass takes it from one table per process
+// instead of evaluating a square root, an arctangent, a sine and a cosine for
+// each of the 180 x 180 pairs of a frame.
+//
+// Every entry is the result of pair_force<LibmFunctions>, bit for bit. The
+// table holds offsets by their size on each axis and gives the signs back:
+// the x component takes the sign of dx when both dx and dy are non-zero, the
+// y component the sign of dy when dy is non-zero; every other component is
+// +0, as the direct computation gives it. (A test compares this with the
+// direct computation for every offset the table covers, with both signs.)
+// Larger offsets, which only electrons far outside the field can have, are
+// computed directly.
+//
+// Entries are filled on first use, so the program starts as fast as it did
+// without a table. Any number of threads may run passes at once: an entry is
+// claimed by one writer, and until it is published as ready every reader
+// computes the value itself.
+
+#include "repulsion.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace kondrela {
+
+// Electrons stay within about -17..938 and -12..527 (the wrap-around lines,
+// clamps and scattering hops), which these sizes cover with room to spare.
+constexpr std::int32_t kTableReachX = 960;
+constexpr std::int32_t kTableReachY = 545;
+
+// The push of a partner at (dx, dy): the electron's position minus the
+// partner's. The self pair is the offset (0, 0).
+inline ForceComponents tabled_pair_force(std::int32_t dx, std::int32_t dy);
+
+// Fills every entry not yet filled; about a fifth of a second. For programs
+// that want the table's speed from their first frame (benchmarks, sweeps).
+void fill_pair_force_table();
+
+// The table's size in memory, in bytes.
+std::size_t pair_force_table_bytes();
+
+namespace pair_table {
+
+// Where long double is the x87 80-bit format its 10 significant bytes are
+// kept; the 6 bytes of padding would make the table half as large again.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__LONG_DOUBLE_128__)
+constexpr std::size_t kStoredBytes = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
+#else
+constexpr std::size_t kStoredBytes = sizeof(Real);
+#endif
+
+enum State : std::uint8_t { kEmpty = 0, kWriting = 1, kReady = 2 };
+
+// A plain byte, read and written only through std::atomic_ref: an array of
+// std::atomic would be given a start-up loop that writes every entry (and
+// so makes the whole table resident before it is used).
+struct Entry {
+    std::uint8_t state;
+    unsigned char fx[kStoredBytes];
+    unsigned char fy[kStoredBytes];
+};
+static_assert(std::atomic_ref<std::uint8_t>::required_alignment == alignof(std::uint8_t));
+
+inline std::atomic_ref<std::uint8_t> state_of(Entry& entry)
+{
+    return std::atomic_ref<std::uint8_t>(entry.state);
+}
+
+constexpr std::int32_t kWidth = kTableReachX + 1;
+constexpr std::int32_t kHeight = kTableReachY + 1;
+extern Entry entries[kWidth * kHeight];
+
+inline Real unpack(const unsigned char* bytes)
+{
+    Real value;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if constexpr (kStoredBytes == 10) {
+        // Loaded straight from the entry: copied into a local first, the
+        // 10 bytes would arrive in two stores that the load cannot take its
+        // value from, and every read would wait for them.
+        asm("fldt %1" : "=t"(value) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(bytes)));
+        return value;
+    }
+#endif
+    value = 0;
+    std::memcpy(&value, bytes, kStoredBytes);
+    return value;
+}
+
+// Computes the entry of offset (a, b), a and b at least 0, and publishes it
+// unless another thread is at it or has done it already.
+ForceComponents fill(Entry& entry, std::int32_t a, std::int32_t b);
+
+// Offsets beyond the table.
+ForceComponents compute_directly(std::int32_t dx, std::int32_t dy);
+
+} // namespace pair_table
+
+// Asks for the cache lines of the first and the last byte of an object.
+// (GCC drops a __builtin_prefetch whose result nothing uses, which is every
+// one in a loop that only announces addresses.)
+inline void prefetch_object(const void* object, std::size_t size)
+{
+    const char* first = static_cast<const char*>(object);
+    const char* last = first + size - 1;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    asm volatile("prefetcht0 %0\n\tprefetcht0 %1" : : "m"(*first), "m"(*last));
+#else
+    __builtin_prefetch(first);
+    __builtin_prefetch(last);
+#endif
+}
+
+namespace pair_table {
+
+// The entry of offset (dx, dy), or nullptr beyond the table.
+inline Entry* entry_of(std::int32_t dx, std::int32_t dy)
+{
+    const std::int64_t a = dx < 0 ? -static_cast<std::int64_t>(dx) : dx;
+    const std::int64_t b = dy < 0 ? -static_cast<std::int64_t>(dy) : dy;
+    if (a > kTableReachX || b > kTableReachY)
+        return nullptr;
+    return &entries[b * kWidth + a];
+}
+
+} // namespace pair_table
+
+// The table is far larger than the processor's caches and the offsets of a
+// pass are scattered over it, so the pass announces the entries of all
+// partners before it reads the first: their loads then overlap instead of
+// following one another.
+inline void prefetch_pair_force(std::int32_t dx, std::int32_t dy)
+{
+    if (const pair_table::Entry* entry = pair_table::entry_of(dx, dy))
+        prefetch_object(entry, sizeof *entry);  // an entry may cross a cache line
+}
+
+inline ForceComponents tabled_pair_force(std::int32_t dx, std::int32_t dy)
+{
+    using namespace pair_table;
+    Entry* found = entry_of(dx, dy);
+    if (found == nullptr)
+        return compute_directly(dx, dy);
+    Entry& entry = *found;
+    ForceComponents push;
+    if (state_of(entry).load(std::memory_order_acquire) == kReady) {
+        push.fx = unpack(entry.fx);
+        push.fy = unpack(entry.fy);
+    } else {
+        const auto index = static_cast<std::int32_t>(found - entries);
+        push = fill(entry, index % kWidth, index / kWidth);
+    }
+    // Negation only flips the sign bit, so this is as exact as the entry.
+    if (dx < 0 && dy != 0)
+        push.fx = -push.fx;
+    if (dy < 0)
+        push.fy = -push.fy;
+    return push;
+}
+
+} // namespace kondrela
