@@ -69,6 +69,16 @@ xdotool windowfocus --sync "$window"
 xdotool key End
 xdotool mousemove --window "$window" 360 608 click 1
 sleep 2
+# Both took effect: signs on the left panel, and a running time readout.
+work="$(mktemp -d)"
+import -window "$window" "$work/window.png"
+green="$(convert "$work/window.png" -crop 48x521+0+40 +repage -format %c histogram:info:- | grep -ci '#008000' || true)"
+(( green > 0 )) || fail "no signs on the left panel: the voltage did not change"
+import -window "$window" -crop 140x20+100+570 +repage "$work/time-1.png"
+sleep 1
+import -window "$window" -crop 140x20+100+570 +repage "$work/time-2.png"
+! cmp -s "$work/time-1.png" "$work/time-2.png" || fail "the time readout stands still: the measurement is not ticked"
+rm -rf "$work"
 measure "100 V, measurement ticked:"
 rss_end="$(resident_kb)"
 echo "resident memory: $rss_start kB after start, $rss_end kB at the end (growth $(( (rss_end - rss_start) / 1024 )) MB)"
