@@ -49,28 +49,33 @@ TEST(Sweep, RowsGoVoltageBySpeedByRunWithSeedPlusRun)
 TEST(Sweep, ResultsAreTheSameWithOneTwoAndFourThreads)
 {
     const SweepSettings settings = small_sweep();
-    const auto reference = run_sweep(settings, 1);
-    ASSERT_EQ(reference.size(), 8u);
+    // The most workers first: they meet whatever the simulation builds on
+    // first use all at once (the point of running this under ThreadSanitizer).
+    std::vector<std::vector<SweepRow>> sweeps;
+    for (const int threads : {4, 2, 1}) {
+        std::mutex mutex;
+        std::multiset<std::size_t> reported;
+        sweeps.push_back(run_sweep(settings, threads, nullptr, [&](std::size_t index, const SweepRow&) {
+            const std::lock_guard lock(mutex);
+            reported.insert(index);
+        }));
+        ASSERT_EQ(sweeps.back().size(), 8u);
+        for (std::size_t n = 0; n < 8; ++n)
+            EXPECT_EQ(reported.count(n), 1u) << threads << " threads: row " << n << " reported once";
+    }
+    const std::vector<SweepRow>& reference = sweeps.back();
     // Each row is exactly the run of its settings on its own.
     const RunResult alone = *run_headless(reference[6].settings);
     EXPECT_EQ(reference[6].result.passed, alone.passed);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(reference[6].result.seconds), std::bit_cast<std::uint64_t>(alone.seconds));
 
-    for (const int threads : {2, 4}) {
-        SCOPED_TRACE(testing::Message() << threads << " threads");
-        std::mutex mutex;
-        std::multiset<std::size_t> reported;
-        const auto rows = run_sweep(settings, threads, nullptr, [&](std::size_t index, const SweepRow&) {
-            const std::lock_guard lock(mutex);
-            reported.insert(index);
-        });
-        ASSERT_EQ(rows.size(), reference.size());
-        for (std::size_t n = 0; n < rows.size(); ++n) {
-            EXPECT_EQ(rows[n].result.passed, reference[n].result.passed) << "row " << n;
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(rows[n].result.electrons_per_second),
+    for (std::size_t sweep = 0; sweep < 2; ++sweep) {
+        SCOPED_TRACE(testing::Message() << (sweep == 0 ? 4 : 2) << " threads");
+        for (std::size_t n = 0; n < reference.size(); ++n) {
+            EXPECT_EQ(sweeps[sweep][n].result.passed, reference[n].result.passed) << "row " << n;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(sweeps[sweep][n].result.electrons_per_second),
                       std::bit_cast<std::uint64_t>(reference[n].result.electrons_per_second))
                 << "row " << n;
-            EXPECT_EQ(reported.count(n), 1u) << "row " << n << " reported once";
         }
     }
 }
@@ -89,7 +94,7 @@ SweepSettings long_rows()
 
 TEST(Sweep, CancellingStopsEveryWorkerWithinOneFrame)
 {
-    for (const int threads : {1, 2, 4}) {
+    for (const int threads : {4, 2, 1}) {
         SCOPED_TRACE(testing::Message() << threads << " threads");
         std::atomic<SweepRunner*> runner_of_callback{nullptr};
         std::atomic<std::uint64_t> frames_at_cancel{0};
