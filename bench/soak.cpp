@@ -9,6 +9,7 @@
 
 #include "measurement.h"
 #include "motion.h"
+#include "pair_force_table.h"
 #include "world.h"
 
 #include <sys/resource.h>
@@ -232,7 +233,10 @@ Figures run(World& world, World& shadow, long long frames, std::uint32_t seed)
     Figures figures;
     Clock clock;
     // Reading the status file allocates its buffers; a first reading here
-    // keeps them from showing up as growth between the samples.
+    // keeps them from showing up as growth between the samples. The table of
+    // pair pushes grows as offsets are first met, up to its fixed size; it is
+    // filled here so that its pages do not pass for growth either.
+    kondrela::fill_pair_force_table();
     memory_now();
     start(world, seed);
     std::int64_t passed_at_block_start = 0;
