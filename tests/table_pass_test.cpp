@@ -20,7 +20,6 @@
 #include <new>
 #include <ostream>
 #include <random>
-#include <vector>
 
 namespace kondrela {
 namespace {
