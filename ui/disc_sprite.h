@@ -10,6 +10,14 @@
 
 #include <vector>
 
+// The pixels of a 32-bit opaque bitmap, taken once for many discs.
+struct PixelRows {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class DiscSprite {
 public:
     DiscSprite() = default;
@@ -20,13 +28,13 @@ public:
 
     bool isFor(QRgb fill, int width, int height) const
     {
-        return fill == fill_ && width == pixels_.width() && height == pixels_.height();
+        return fill == fill_ && width == width_ && height == height_;
     }
 
-    // Copies the disc onto a 32-bit opaque image with its box's top-left
-    // corner at (left, top), clipped to the image. Pixels outside the disc
+    // Copies the disc onto a 32-bit opaque bitmap with its box's top-left
+    // corner at (left, top), clipped to the bitmap. Pixels outside the disc
     // are left as they are.
-    void drawOn(QImage& target, int left, int top) const;
+    void drawOn(const PixelRows& target, int left, int top) const;
 
 private:
     // The pixels of a row the disc covers, from begin to end exclusive. A
@@ -38,6 +46,8 @@ private:
     };
 
     QRgb fill_ = 0;
-    QImage pixels_;  // premultiplied; transparent where the disc is not
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<QRgb> pixels_;  // row after row; alpha 0 where the disc is not
     std::vector<Row> rows_;
 };

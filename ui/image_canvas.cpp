@@ -50,6 +50,8 @@ int ImageCanvas::toDevice(int logical) const
 
 QRect ImageCanvas::deviceBox(const QRect& box) const
 {
+    if (ratio_ == 1)
+        return box;
     const int left = toDevice(box.left());
     const int top = toDevice(box.top());
     return QRect(left, top, toDevice(box.left() + box.width()) - left, toDevice(box.top() + box.height()) - top);
@@ -66,6 +68,7 @@ void ImageCanvas::prepareBitmap()
     ratio_ = ratio;
     bitmap_ = QImage(device_size, QImage::Format_RGB32);
     bitmap_.setDevicePixelRatio(ratio_);
+    pixel_rows_valid_ = false;
     redraw();
 }
 
@@ -75,8 +78,17 @@ void ImageCanvas::redraw()
     last_sprite_ = nullptr;
     for (auto& sprite : sprites_)
         sprite = DiscSprite();
-    for (const Step& step : steps_)
+    for (Step& step : steps_)
         run(step);
+}
+
+const PixelRows& ImageCanvas::pixelRows()
+{
+    if (!pixel_rows_valid_) {
+        pixel_rows_ = {bitmap_.bits(), bitmap_.bytesPerLine(), bitmap_.width(), bitmap_.height()};
+        pixel_rows_valid_ = true;
+    }
+    return pixel_rows_;
 }
 
 void ImageCanvas::requestRepaint()
@@ -94,12 +106,13 @@ void ImageCanvas::record(const Step& step)
     if (!repaint_requested_)
         prepareBitmap();
     steps_.push_back(step);
-    run(step);
+    run(steps_.back());
     requestRepaint();
 }
 
-void ImageCanvas::run(const Step& step)
+void ImageCanvas::run(Step& step)
 {
+    step.touched = touchedArea(step);
     switch (step.kind) {
     case Step::Kind::Fill:
         fillDevice(deviceBox(step.box), step.color);
@@ -119,6 +132,7 @@ void ImageCanvas::run(const Step& step)
 const QImage& ImageCanvas::image()
 {
     prepareBitmap();
+    pixel_rows_valid_ = false;  // the caller may keep a copy
     return bitmap_;
 }
 
@@ -151,8 +165,9 @@ void ImageCanvas::fillDevice(const QRect& device_box, QRgb color)
     const QRect box = device_box.intersected(bitmap_.rect());
     if (box.isEmpty())
         return;
-    uchar* bits = bitmap_.bits();
-    const qsizetype stride = bitmap_.bytesPerLine();
+    const PixelRows& rows = pixelRows();
+    uchar* bits = rows.bits;
+    const qsizetype stride = rows.stride;
     const auto bytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
     // White has four equal bytes: a byte fill is the fastest.
     const bool byte_fill = color == kWhite;
@@ -193,13 +208,13 @@ void ImageCanvas::fillWhole(QRgb color)
     const qint64 whole = qint64(bitmap_.width()) * bitmap_.height();
     qint64 touched = 0;
     for (std::size_t k = 0; partly && k < steps_.size(); ++k) {
-        const QRect area = touchedArea(steps_[k]);
+        const QRect& area = steps_[k].touched;
         touched += qint64(area.width()) * area.height();
         partly = touched < whole / 2;
     }
     if (partly) {
         for (const Step& step : steps_)
-            fillDevice(touchedArea(step), color);
+            fillDevice(step.touched, color);
     } else {
         bitmap_.fill(color);
     }
@@ -223,7 +238,7 @@ void ImageCanvas::drawDisc(const QRect& box, QRgb color)
     if (device.width() < 1 || device.height() < 1)
         return;
     if (device.width() <= kLargestSprite && device.height() <= kLargestSprite) {
-        sprite(color, device.width(), device.height()).drawOn(bitmap_, device.left(), device.top());
+        sprite(color, device.width(), device.height()).drawOn(pixelRows(), device.left(), device.top());
         return;
     }
     QPainter painter(&bitmap_);

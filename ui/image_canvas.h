@@ -76,6 +76,7 @@ private:
         QRgb color;
         QRect box;
         int text;  // index into texts_ for Text
+        QRect touched = {};  // the screen pixels it changed, once drawn
     };
     struct TextStep {
         QString text;
@@ -86,9 +87,10 @@ private:
     void prepareBitmap();
     void redraw();
     void record(const Step& step);
-    void run(const Step& step);
+    void run(Step& step);
     void requestRepaint();
 
+    const PixelRows& pixelRows();
     void fillDevice(const QRect& device_box, QRgb color);
     void fillWhole(QRgb color);
     void drawDisc(const QRect& box, QRgb color);
@@ -102,6 +104,10 @@ private:
     void chooseFont();
 
     QImage bitmap_;
+    // The bitmap's pixels as last taken; taken again after the bitmap may
+    // have been shared, so that drawing never changes a copy handed out.
+    PixelRows pixel_rows_;
+    bool pixel_rows_valid_ = false;
     qreal ratio_ = 1;
     bool repaint_requested_ = false;
     bool watching_screen_ = false;

@@ -217,6 +217,21 @@ TEST_F(DiscDrawingTest, LinesAndTextAreExactlyThePainterOnes)
     }
 }
 
+// Drawing goes on in the canvas's own pixels, never in a picture it has
+// handed out before.
+TEST_F(DiscDrawingTest, APictureHandedOutStaysAsItWas)
+{
+    const std::vector<Disc> first = {{100, 100, 10, QColor(0, 0, 255)}};
+    draw(first);
+    const QImage kept = canvas.image();
+    draw({{104, 100, 6, QColor(255, 0, 0)}});
+    canvas.setBrushColor(Qt::white);
+    canvas.fillRect(canvas.clientRect());
+    draw({{300, 300, 10, QColor(0, 0, 255)}});
+    EXPECT_TRUE(same_pixels(kept, reference(first)));
+    EXPECT_TRUE(same_pixels(canvas.image(), reference({{300, 300, 10, QColor(0, 0, 255)}})));
+}
+
 // A new bitmap (here for a new size; the same happens for a new device
 // pixel ratio) gets everything drawn since the last whole fill.
 TEST_F(DiscDrawingTest, ANewBitmapIsDrawnAgainFromTheLastWholeFill)
