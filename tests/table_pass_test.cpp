@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -47,10 +48,12 @@ public:
         }
         if (!slot->known) {
             const PairForce pair = pair_force<LibmFunctions>(dx, dy, false);
-            slot->push = {pair.fx, pair.fy};
+            std::memcpy(slot->fx, &pair.fx, kBytes);
+            std::memcpy(slot->fy, &pair.fy, kBytes);
             slot->known = true;
+            return {pair.fx, pair.fy};
         }
-        return slot->push;
+        return {pair_table::unpack(slot->fx), pair_table::unpack(slot->fy)};
     }
 
     // Like the table, the memo is far larger than the caches.
@@ -61,9 +64,14 @@ public:
     }
 
 private:
+    // Only the significant bytes of each component are kept, as in the
+    // table: at 48 bytes a slot, the memo would take more than twice the
+    // memory and its reads would miss the caches as often again.
+    static constexpr std::size_t kBytes = pair_table::kStoredBytes;
     struct Slot {
-        ForceComponents push;
         bool known;
+        unsigned char fx[kBytes];
+        unsigned char fy[kBytes];
     };
     struct Free {
         void operator()(Slot* slots) const { std::free(slots); }
