@@ -1,10 +1,12 @@
-// A sweep's pace against the simulation's own: the same 400 frames at 40 V
-// simulated in one loop, run as a sweep of four one-second runs on one
-// worker, and on two. Prints how a worker's frame rate compares with the
+// A sweep's pace against the simulation's own: the same 400 frames at 40 V,
+// from four start-ups, simulated in one loop, run as a sweep of four
+// one-second runs on one worker, and on two. Prints how a worker's frame rate compares with the
 // plain loop's (at least 0.9) and how much faster two workers are than one
 // (at least 1.8 on two idle cores); fails when either falls short.
 
 #include "bench_support.h"
+#include "measurement.h"
+#include "pair_force_table.h"
 #include "sweep.h"
 
 #include <cstdio>
@@ -27,13 +29,25 @@ kondrela::SweepSettings four_runs_at_40_volts()
     return settings;
 }
 
+// The very frames the sweep runs, from the same four start-ups, in a plain
+// loop: what is left between the two is the sweep's own cost. (A settled
+// world is no fair match: its electrons bunch together, so its pair pushes
+// come from fewer lines of the table than a fresh world's do.)
 void BM_SimulationFrames(benchmark::State& state)
 {
+    const kondrela::SweepSettings settings = four_runs_at_40_volts();
     static kondrela::World world;
-    world = kondrela::bench::settled_world();
     for (auto _ : state) {
-        for (int frame = 0; frame < kRuns * kFramesPerRun; ++frame)
-            kondrela::simulate_frame(world);
+        for (int run = 0; run < kRuns; ++run) {
+            world = kondrela::World{};
+            world.jitter_step = settings.speeds.front() + 1;
+            kondrela::place_atoms(world);
+            world.rand_seed = settings.seed + static_cast<std::uint32_t>(run);
+            kondrela::seed_electrons(world);
+            kondrela::apply_voltage(world, settings.voltages.front());
+            for (int frame = 0; frame < kFramesPerRun; ++frame)
+                kondrela::simulate_frame(world);
+        }
         benchmark::DoNotOptimize(world.elec_x);
         benchmark::ClobberMemory();
     }
@@ -90,6 +104,8 @@ bool check(const char* what, double ratio, double floor)
 
 int main(int argc, char** argv)
 {
+    // Neither side should pay for the table's first use.
+    kondrela::fill_pair_force_table();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
