@@ -153,8 +153,8 @@
         <translation>Measuring…</translation>
     </message>
     <message>
-        <source>Hotovo: %1 nastavení po %2 bězích za %3 s.</source>
-        <translation>Done: %1 settings of %2 runs each in %3 s.</translation>
+        <source>Hotovo za %3 s (nastavení: %1, běhů na každé: %2).</source>
+        <translation>Done in %3 s (settings: %1, runs each: %2).</translation>
     </message>
     <message>
         <source>Zrušeno; zůstávají body %1 dokončených nastavení.</source>

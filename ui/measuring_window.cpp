@@ -307,7 +307,7 @@ void MeasuringWindow::finishSweep()
     progress_timer_.stop();
     finished_rows_ = rows_;
     progressBar->setValue(progressBar->maximum());
-    sweepStatus->setText(tr("Hotovo: %1 nastavení po %2 bězích za %3 s.")
+    sweepStatus->setText(tr("Hotovo za %3 s (nastavení: %1, běhů na každé: %2).")
                              .arg(runs_done_.size())
                              .arg(sweep_settings_.runs)
                              .arg(decimal(static_cast<double>(sweep_clock_.elapsed()) / 1000.0, 1)));
