@@ -11,7 +11,12 @@ namespace kondrela {
 // pair_force<LibmFunctions> would, self being true for the electron itself. A
 // source may also offer prefetch(dx, dy), which is called for every partner
 // before the first push is asked for.
-template <class PairSource>
+//
+// The world keeps each partner's push and the last partner's distance, angle
+// and force for the electron that felt them last. Within a pass every
+// electron overwrites what the one before kept, so the pass keeps them only
+// for its last electron (KeepPartners false for the others).
+template <bool KeepPartners = true, class PairSource>
 void add_repulsion_from(World& world, int i, const PairSource& source)
 {
     const std::int32_t x = world.elec_x[i];
@@ -27,20 +32,24 @@ void add_repulsion_from(World& world, int i, const PairSource& source)
     Real ay = world.elec_ay[i];
     for (int j = 1; j <= kElectrons; ++j) {
         const ForceComponents push = source(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
-        world.pair_fx[j] = push.fx;
-        world.pair_fy[j] = push.fy;
+        if constexpr (KeepPartners) {
+            world.pair_fx[j] = push.fx;
+            world.pair_fy[j] = push.fy;
+        }
         ax += push.fx;
         ay += push.fy;
     }
     world.elec_ax[i] = ax;
     world.elec_ay[i] = ay;
-    // Of distance, angle and force only the last partner's are kept: computed
-    // for that one pair alone, as it needs no sine or cosine.
-    const PairPolar last = pair_polar<LibmFunctions>(sub32(x, world.elec_x[kElectrons]),
-                                                     sub32(y, world.elec_y[kElectrons]), i == kElectrons);
-    world.pair_dist = last.dist;
-    world.pair_angle = last.angle;
-    world.pair_force = last.force;
+    if constexpr (KeepPartners) {
+        // Of distance, angle and force only the last partner's are kept:
+        // computed for that one pair alone, as it needs no sine or cosine.
+        const PairPolar last = pair_polar<LibmFunctions>(sub32(x, world.elec_x[kElectrons]),
+                                                         sub32(y, world.elec_y[kElectrons]), i == kElectrons);
+        world.pair_dist = last.dist;
+        world.pair_angle = last.angle;
+        world.pair_force = last.force;
+    }
 }
 
 // Each electron is finished before the next starts, so later electrons feel
@@ -48,10 +57,12 @@ void add_repulsion_from(World& world, int i, const PairSource& source)
 template <class PairSource>
 void motion_pass_from(World& world, const PairSource& source)
 {
-    for (int i = 1; i <= kElectrons; ++i) {
-        add_repulsion_from(world, i, source);
+    for (int i = 1; i < kElectrons; ++i) {
+        add_repulsion_from<false>(world, i, source);
         move_electron_after_repulsion(world, i);
     }
+    add_repulsion_from<true>(world, kElectrons, source);
+    move_electron_after_repulsion(world, kElectrons);
 }
 
 } // namespace kondrela

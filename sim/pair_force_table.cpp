@@ -13,14 +13,14 @@ namespace pair_table {
 // pass reads entries all over the table, and with 4 KB pages nearly every
 // read would also miss the address translation cache.
 constexpr std::size_t kLargePage = std::size_t{1} << 21;
-alignas(kLargePage) Entry entries[kWidth * kHeight];
+alignas(kLargePage) Line lines[kLines];
 
 namespace {
 #if defined(__linux__)
 // Where large pages are given only on request, ask for them before the first
 // entry is touched (at static initialisation). Nothing depends on the answer.
 const bool large_pages_requested = [] {
-    return madvise(entries, sizeof entries, MADV_HUGEPAGE) == 0;
+    return madvise(lines, sizeof lines, MADV_HUGEPAGE) == 0;
 }();
 #endif
 } // namespace
@@ -51,13 +51,13 @@ void fill_pair_force_table()
     using namespace pair_table;
     for (std::int32_t b = 0; b < kHeight; ++b)
         for (std::int32_t a = 0; a < kWidth; ++a)
-            if (state_of(entries[b * kWidth + a]).load(std::memory_order_acquire) != kReady)
-                fill(entries[b * kWidth + a], a, b);
+            if (state_of(entry_at(a, b)).load(std::memory_order_acquire) != kReady)
+                fill(entry_at(a, b), a, b);
 }
 
 std::size_t pair_force_table_bytes()
 {
-    return sizeof pair_table::entries;
+    return sizeof pair_table::lines;
 }
 
 } // namespace kondrela

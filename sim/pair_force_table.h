@@ -73,7 +73,25 @@ inline std::atomic_ref<std::uint8_t> state_of(Entry& entry)
 
 constexpr std::int32_t kWidth = kTableReachX + 1;
 constexpr std::int32_t kHeight = kTableReachY + 1;
-extern Entry entries[kWidth * kHeight];
+
+// Entries are packed so that none crosses a cache line: a pass reads 32,400
+// of them scattered over the table, and each that crossed would cost a
+// second line from memory. With 21-byte entries three share a line and one
+// byte is left over.
+constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kEntriesPerLine = sizeof(Entry) <= kCacheLine / 2 ? kCacheLine / sizeof(Entry) : 1;
+struct alignas(kEntriesPerLine > 1 ? kCacheLine : alignof(Entry)) Line {
+    Entry entries[kEntriesPerLine];
+};
+constexpr std::size_t kLines = (std::size_t(kWidth) * kHeight + kEntriesPerLine - 1) / kEntriesPerLine;
+extern Line lines[kLines];
+
+// The entry of offset (a, b), both within the table's reach.
+inline Entry& entry_at(std::int64_t a, std::int64_t b)
+{
+    const auto index = static_cast<std::size_t>(b * kWidth + a);
+    return lines[index / kEntriesPerLine].entries[index % kEntriesPerLine];
+}
 
 inline Real unpack(const unsigned char* bytes)
 {
@@ -101,18 +119,15 @@ ForceComponents compute_directly(std::int32_t dx, std::int32_t dy);
 
 } // namespace pair_table
 
-// Asks for the cache lines of the first and the last byte of an object.
+// Asks for the cache line of an address.
 // (GCC drops a __builtin_prefetch whose result nothing uses, which is every
 // one in a loop that only announces addresses.)
-inline void prefetch_object(const void* object, std::size_t size)
+inline void prefetch_address(const void* address)
 {
-    const char* first = static_cast<const char*>(object);
-    const char* last = first + size - 1;
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    asm volatile("prefetcht0 %0\n\tprefetcht0 %1" : : "m"(*first), "m"(*last));
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
 #else
-    __builtin_prefetch(first);
-    __builtin_prefetch(last);
+    __builtin_prefetch(address);
 #endif
 }
 
@@ -125,7 +140,7 @@ inline Entry* entry_of(std::int32_t dx, std::int32_t dy)
     const std::int64_t b = dy < 0 ? -static_cast<std::int64_t>(dy) : dy;
     if (a > kTableReachX || b > kTableReachY)
         return nullptr;
-    return &entries[b * kWidth + a];
+    return &entry_at(a, b);
 }
 
 } // namespace pair_table
@@ -136,8 +151,12 @@ inline Entry* entry_of(std::int32_t dx, std::int32_t dy)
 // following one another.
 inline void prefetch_pair_force(std::int32_t dx, std::int32_t dy)
 {
-    if (const pair_table::Entry* entry = pair_table::entry_of(dx, dy))
-        prefetch_object(entry, sizeof *entry);  // an entry may cross a cache line
+    using namespace pair_table;
+    if (const Entry* entry = entry_of(dx, dy)) {
+        prefetch_address(entry);
+        if constexpr (kEntriesPerLine == 1)  // such an entry may cross a line
+            prefetch_address(reinterpret_cast<const char*>(entry) + sizeof *entry - 1);
+    }
 }
 
 inline ForceComponents tabled_pair_force(std::int32_t dx, std::int32_t dy)
@@ -152,8 +171,7 @@ inline ForceComponents tabled_pair_force(std::int32_t dx, std::int32_t dy)
         push.fx = unpack(entry.fx);
         push.fy = unpack(entry.fy);
     } else {
-        const auto index = static_cast<std::int32_t>(found - entries);
-        push = fill(entry, index % kWidth, index / kWidth);
+        push = fill(entry, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
     }
     // Negation only flips the sign bit, so this is as exact as the entry.
     if (dx < 0 && dy != 0)
