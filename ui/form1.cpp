@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "caption_width.h"
 #include "cell_font.h"
 #include "field_drawing.h"
 #include "measuring_menu.h"
@@ -22,13 +23,19 @@ QString text_of(std::int64_t value)
 }
 
 // A label is as wide as its text, so a short text leaves no stale background.
+void fit_to_text(QLabel* label)
+{
+    label->resize(captionWidth(*label), label->height());
+}
+
 // Says whether the text changed.
 bool show_caption(QLabel* label, const QString& text)
 {
-    const bool changed = label->text() != text;
+    if (label->text() == text)
+        return false;
     label->setText(text);
-    label->resize(label->sizeHint().width(), label->height());
-    return changed;
+    fit_to_text(label);
+    return true;
 }
 
 } // namespace
@@ -47,7 +54,7 @@ TForm1::TForm1(QWidget* parent, std::optional<std::uint32_t> startSeed)
     // Labels size themselves to their text in the fonts of their style sheets.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>())
-        show_caption(label, label->text());
+        fit_to_text(label);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(kFrameInterval);

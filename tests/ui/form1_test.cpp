@@ -565,6 +565,30 @@ TEST_F(Form1Test, TickingMeasuresUntickingFreezesTheReadouts)
     EXPECT_EQ(caption("Label13"), caption("Label11")) << "no clock tick yet: the rate is the count";
 }
 
+// The readouts change nearly every frame and are measured the quick way;
+// each must still end up exactly as wide as its size hint, from short texts
+// to long ones and back (a label left too wide would show stale digits).
+TEST_F(Form1Test, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
+{
+    stopFrames();
+    World& world = form.world();
+    tickMeasurement();
+    struct Reading {
+        double elapsed;
+        std::int64_t passed;
+    };
+    const Reading readings[] = {{0.1, 0}, {12.3, 4567}, {99999.9, 123456789}, {0.2, 7}, {1234.5, -98}, {0, 0}};
+    for (const Reading& reading : readings) {
+        world.elapsed = reading.elapsed;
+        world.passed = reading.passed;
+        form.kresba();
+        for (const char* name : {"Label9", "Label11", "Label13"}) {
+            const auto* label = control<QLabel>(name);
+            EXPECT_EQ(label->width(), label->sizeHint().width()) << name << " showing " << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(Form1Test, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
 {
     stopFrames();
