@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -165,14 +166,17 @@ void ImageCanvas::fillDevice(const QRect& device_box, QRgb color)
     if (box.isEmpty())
         return;
     const PixelRows& rows = pixelRows();
+    uchar* bits = rows.bits;
     const qsizetype stride = rows.stride;
-    const int width = box.width();
-    // Filled in place: most boxes are a disc's, a few dozen pixels wide, where
-    // a call to memset per row would cost more than the stores themselves.
-    auto* row = reinterpret_cast<QRgb*>(rows.bits + box.top() * stride) + box.left();
+    const auto bytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
+    // White has four equal bytes: a byte fill is the fastest.
+    const bool byte_fill = color == kWhite;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        std::fill_n(row, width, color);
-        row = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(row) + stride);
+        uchar* start = bits + y * stride + box.left() * qsizetype(sizeof(QRgb));
+        if (byte_fill)
+            std::memset(start, int(color & 0xff), bytes);
+        else
+            std::fill_n(reinterpret_cast<QRgb*>(start), box.width(), color);
     }
 }
 
