@@ -178,7 +178,6 @@ void move_electron_after_repulsion(World& world, int i)
 
 void add_repulsion(World& world, int i)
 {
-    announce_partners(world, i, TabledPairs{});
     add_repulsion_from(world, i, TabledPairs{});
 }
 

@@ -9,49 +9,28 @@ namespace kondrela {
 
 // source(dx, dy, self) gives the push of the partner at offset (dx, dy), as
 // pair_force<LibmFunctions> would, self being true for the electron itself. A
-// source may also offer prefetch(dx, dy), which announces a push that will
-// be asked for soon.
+// source may also offer prefetch(dx, dy), which is called for every partner
+// before the first push is asked for.
 //
 // The world keeps each partner's push and the last partner's distance, angle
 // and force for the electron that felt them last. Within a pass every
 // electron overwrites what the one before kept, so the pass keeps them only
 // for its last electron (KeepPartners false for the others).
-
-template <class PairSource>
-concept PrefetchingSource = requires(const PairSource& source) { source.prefetch(0, 0); };
-
-// Announces the pushes electron i will need, at the partners' present places.
-template <class PairSource>
-void announce_partners(const World& world, int i, const PairSource& source)
-{
-    if constexpr (PrefetchingSource<PairSource>) {
-        for (int j = 1; j <= kElectrons; ++j)
-            source.prefetch(sub32(world.elec_x[i], world.elec_x[j]), sub32(world.elec_y[i], world.elec_y[j]));
-    }
-}
-
-// Adds the pushes of all partners to electron i's acceleration. With next
-// from 1 up, the pushes electron next will need are announced along the way,
-// so that the reads of one electron overlap the sums of the one before
-// (only its push from i, which moves in between, is announced at i's old
-// place and may have to be read again).
 template <bool KeepPartners = true, class PairSource>
-void add_repulsion_from(World& world, int i, const PairSource& source, int next = 0)
+void add_repulsion_from(World& world, int i, const PairSource& source)
 {
     const std::int32_t x = world.elec_x[i];
     const std::int32_t y = world.elec_y[i];
-    const std::int32_t next_x = world.elec_x[next];
-    const std::int32_t next_y = world.elec_y[next];
+    if constexpr (requires { source.prefetch(x, y); }) {
+        for (int j = 1; j <= kElectrons; ++j)
+            source.prefetch(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]));
+    }
     // The sums are kept in locals, which hold every bit of an extended real
     // just as the accumulators do: the compiler could not keep them out of
     // memory otherwise, as it cannot tell them from the pair_fx stores.
     Real ax = world.elec_ax[i];
     Real ay = world.elec_ay[i];
     for (int j = 1; j <= kElectrons; ++j) {
-        if constexpr (PrefetchingSource<PairSource>) {
-            if (next != 0)
-                source.prefetch(sub32(next_x, world.elec_x[j]), sub32(next_y, world.elec_y[j]));
-        }
         const ForceComponents push = source(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
         if constexpr (KeepPartners) {
             world.pair_fx[j] = push.fx;
@@ -78,9 +57,8 @@ void add_repulsion_from(World& world, int i, const PairSource& source, int next 
 template <class PairSource>
 void motion_pass_from(World& world, const PairSource& source)
 {
-    announce_partners(world, 1, source);
     for (int i = 1; i < kElectrons; ++i) {
-        add_repulsion_from<false>(world, i, source, i + 1);
+        add_repulsion_from<false>(world, i, source);
         move_electron_after_repulsion(world, i);
     }
     add_repulsion_from<true>(world, kElectrons, source);
