@@ -50,9 +50,11 @@ void fill_pair_force_table()
 {
     using namespace pair_table;
     for (std::int32_t b = 0; b < kHeight; ++b)
-        for (std::int32_t a = 0; a < kWidth; ++a)
-            if (state_of(entry_at(a, b)).load(std::memory_order_acquire) != kReady)
-                fill(entry_at(a, b), a, b);
+        for (std::int32_t a = 0; a < kWidth; ++a) {
+            Entry& entry = entry_at(a, b);
+            if (state_of(entry).load(std::memory_order_acquire) != kReady)
+                fill(entry, a, b);
+        }
 }
 
 std::size_t pair_force_table_bytes()

@@ -93,6 +93,16 @@ inline Entry& entry_at(std::int64_t a, std::int64_t b)
     return lines[index / kEntriesPerLine].entries[index % kEntriesPerLine];
 }
 
+// The entry of offset (dx, dy), or nullptr beyond the table.
+inline Entry* entry_of(std::int32_t dx, std::int32_t dy)
+{
+    const std::int64_t a = dx < 0 ? -static_cast<std::int64_t>(dx) : dx;
+    const std::int64_t b = dy < 0 ? -static_cast<std::int64_t>(dy) : dy;
+    if (a > kTableReachX || b > kTableReachY)
+        return nullptr;
+    return &entry_at(a, b);
+}
+
 inline Real unpack(const unsigned char* bytes)
 {
     Real value;
@@ -130,20 +140,6 @@ inline void prefetch_address(const void* address)
     __builtin_prefetch(address);
 #endif
 }
-
-namespace pair_table {
-
-// The entry of offset (dx, dy), or nullptr beyond the table.
-inline Entry* entry_of(std::int32_t dx, std::int32_t dy)
-{
-    const std::int64_t a = dx < 0 ? -static_cast<std::int64_t>(dx) : dx;
-    const std::int64_t b = dy < 0 ? -static_cast<std::int64_t>(dy) : dy;
-    if (a > kTableReachX || b > kTableReachY)
-        return nullptr;
-    return &entry_at(a, b);
-}
-
-} // namespace pair_table
 
 // The table is far larger than the processor's caches and the offsets of a
 // pass are scattered over it, so the pass announces the entries of all

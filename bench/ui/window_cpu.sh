@@ -45,10 +45,10 @@ cpu_ticks() { sed 's/.*) //' "/proc/$pid/stat" | awk '{ print $12 + $13 }'; }
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 
 # One measured stretch: frames per second and processor share, and the
-# share in each stretch of three seconds. On a shared machine the share
-# swings with what the neighbours do; the quietest stretches come closest to
-# an idle machine.
-stretch=3
+# share in each three-second part of it. On a shared machine the share
+# swings with what the neighbours do; the quietest parts come closest to an
+# idle machine.
+part_seconds=3
 measure() {
   local what="$1" before after start end repaints counted shares="" ticks_then ticks_now time_then time_now
   counted="$(mktemp)"
@@ -58,8 +58,8 @@ measure() {
   local counter=$!
   ticks_then="$before"
   time_then="$start"
-  for _ in $(seq $(( seconds / stretch ))); do
-    sleep "$stretch"
+  for _ in $(seq $(( seconds / part_seconds ))); do
+    sleep "$part_seconds"
     ticks_now="$(cpu_ticks)"
     time_now="$(date +%s.%N)"
     shares+="$(awk -v t="$(( ticks_now - ticks_then ))" -v hz="$ticks_per_second" -v a="$time_then" -v b="$time_now" \
@@ -73,7 +73,7 @@ measure() {
   end="$(date +%s.%N)"
   after="$(cpu_ticks)"
   awk -v what="$what" -v r="$repaints" -v b="$before" -v a="$after" -v s="$start" -v e="$end" \
-    -v hz="$ticks_per_second" -v w="$stretch" -v shares="$shares" 'BEGIN {
+    -v hz="$ticks_per_second" -v w="$part_seconds" -v shares="$shares" 'BEGIN {
       split(r, part, " "); wall = e - s; cpu = (a - b) / hz; fps = part[2] / part[4]
       printf "%-32s %6.1f frames/s   cpu %6.2f s / wall %6.2f s = %5.1f %% of one core\n",
              what, fps, cpu, wall, 100 * cpu / wall
@@ -82,7 +82,7 @@ measure() {
       for (i = 2; i <= n; ++i) for (j = i; j > 1 && share[j - 1] > share[j]; --j) {
         t = share[j]; share[j] = share[j - 1]; share[j - 1] = t }
       median = n % 2 ? share[(n + 1) / 2] : (share[n / 2] + share[n / 2 + 1]) / 2
-      printf "%-32s %d stretches of %d s: least %.1f %%, median %.1f %%, most %.1f %%\n",
+      printf "%-32s %d parts of %d s: least %.1f %%, median %.1f %%, most %.1f %%\n",
              "", n, w, share[1], median, share[n] }'
 }
 
