@@ -6,7 +6,8 @@
 # scripts/screenshot.sh [OUTPUT.png [PROGRAM [OPTION...]]]
 #   e.g. scripts/screenshot.sh /tmp/english.png build/release/app/kondrela --language en
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+self="$(realpath "${BASH_SOURCE[0]}")"
+cd "$(dirname "$self")/.."
 output="$(realpath -m "${1:-docs/screenshot.png}")"
 program="${2:-build/release/app/kondrela}"
 options=("${@:3}")
@@ -15,22 +16,17 @@ if [[ $# -lt 2 ]]; then
   cmake --build build/release --target kondrela
 fi
 
+if [[ -z "${KONDRELA_ON_VIRTUAL_DISPLAY:-}" ]]; then
+  KONDRELA_ON_VIRTUAL_DISPLAY=1 exec scripts/on_virtual_display.sh "$self" "$output" "$program" "${options[@]}"
+fi
+
 work="$(mktemp -d)"
-server=""
 pid=""
 cleanup() {
   [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  [[ -n "$server" ]] && kill "$server" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > "$work/display" 2> "$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # In a Czech environment, as in the classroom it was made for.
 LC_ALL=cs_CZ.UTF-8 "$program" "${options[@]}" 2> "$work/program.log" &

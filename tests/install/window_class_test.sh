@@ -7,6 +7,10 @@
 # window_class_test.sh PROGRAM DESKTOP_FILE
 set -euo pipefail
 
+if [[ "${1:-}" != --on-display ]]; then
+  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" --on-display "$@"
+fi
+shift
 program="$1"
 desktop="$2"
 
@@ -15,27 +19,10 @@ fail() {
   exit 1
 }
 
-work="$(mktemp -d)"
 pid=""
-server=""
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  [[ -n "$server" ]] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
+cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
-# A virtual display of our own: Xvfb picks a free number and tells it once it
-# listens, so tests running side by side cannot race for one.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp > "$work/display" 2> "$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Started by its name, as the menu entry starts it.
 PATH="$(dirname "$program"):$PATH" "$(basename "$program")" &
 pid=$!

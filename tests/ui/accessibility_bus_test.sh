@@ -8,7 +8,7 @@
 set -euo pipefail
 
 if [[ "${1:-}" != --on-display ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --on-display "$@"
+  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" dbus-run-session -- "$0" --on-display "$@"
 fi
 shift
 program="$1"

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 if [[ "${1:-}" != --on-display ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$@"
+  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" --on-display "$@"
 fi
 shift
 program="$1"
