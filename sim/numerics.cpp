@@ -1,6 +1,7 @@
 #include "numerics.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kondrela {
 
@@ -17,7 +18,32 @@ std::int64_t to_int64_or_indefinite(Real whole)
 
 std::int64_t truncate(Real value)
 {
+#if defined(__x86_64__) || defined(__i386__)
+    // Read off the extended format's fields. The compiler's conversion sets
+    // the x87 rounding mode to "cut" and back for every value, which stalls
+    // the unit, and each frame cuts every electron's move.
+    unsigned char bytes[sizeof(Real)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint64_t significand;
+    std::uint16_t sign_and_exponent;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::memcpy(&sign_and_exponent, bytes + sizeof significand, sizeof sign_and_exponent);
+    const int biased_exponent = sign_and_exponent & 0x7fff;
+    if (biased_exponent == 0)  // zeros and values too small for a normal exponent
+        return 0;
+    const bool integer_bit = significand >> 63;
+    const int exponent = biased_exponent - 16383;
+    // Values of 2^63 and more, infinities and NaNs; and encodings without the
+    // integer bit, which the unit rejects as invalid.
+    if (exponent > 62 || !integer_bit)
+        return std::numeric_limits<std::int64_t>::min();
+    if (exponent < 0)
+        return 0;
+    const auto magnitude = static_cast<std::int64_t>(significand >> (63 - exponent));
+    return (sign_and_exponent & 0x8000) ? -magnitude : magnitude;
+#else
     return to_int64_or_indefinite(std::trunc(value));
+#endif
 }
 
 std::int64_t round_half_even(Real value)

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace kondrela {
 namespace {
@@ -27,6 +31,58 @@ TEST(Numerics, TruncationOutOfRangeGivesTheIndefiniteInteger)
     EXPECT_EQ(truncate(-9223372036854775808.0L), indefinite);
     EXPECT_EQ(truncate(9223372036854775807.0L), 9223372036854775807LL);
 }
+
+// What the x87 unit's own cut gives: round toward zero, then the integer
+// store, which answers the indefinite integer for whatever does not fit.
+std::int64_t cut_by_the_unit(Real value)
+{
+    const Real whole = std::trunc(value);
+    if (!(whole >= -9223372036854775808.0L && whole < 9223372036854775808.0L))
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(whole);
+}
+
+Real from_fields(bool negative, int biased_exponent, std::uint64_t significand)
+{
+    unsigned char bytes[sizeof(Real)] = {};
+    const auto sign_and_exponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased_exponent);
+    std::memcpy(bytes, &significand, sizeof significand);
+    std::memcpy(bytes + sizeof significand, &sign_and_exponent, sizeof sign_and_exponent);
+    Real value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Truncation reads the extended format's fields itself; it must agree with
+// the unit on every encoding, the ones arithmetic never makes included.
+TEST(Numerics, TruncationAgreesWithTheUnitOnEveryKindOfEncoding)
+{
+    constexpr std::uint64_t integer_bit = std::uint64_t{1} << 63;
+    std::mt19937_64 bits(20261216);
+    for (const bool negative : {false, true}) {
+        // Every exponent from below one to beyond the integers, and the
+        // zero and all-ones exponent fields.
+        std::vector<int> exponents = {0, 1, 0x7ffe, 0x7fff};
+        for (int exponent = 16383 - 3; exponent <= 16383 + 66; ++exponent)
+            exponents.push_back(exponent);
+        for (const int exponent : exponents) {
+            std::vector<std::uint64_t> significands = {0, integer_bit, ~std::uint64_t{0}, integer_bit - 1, 1};
+            for (int k = 0; k < 2000; ++k) {
+                const std::uint64_t random = bits();
+                significands.push_back(random | integer_bit);
+                significands.push_back(random & ~integer_bit);  // denormal, or invalid above exponent 0
+            }
+            for (const std::uint64_t significand : significands) {
+                const Real value = from_fields(negative, exponent, significand);
+                ASSERT_EQ(truncate(value), cut_by_the_unit(value))
+                    << "sign " << negative << ", exponent field " << exponent << ", significand " << std::hex
+                    << significand;
+            }
+        }
+    }
+}
+#endif
 
 TEST(Numerics, RoundingTiesGoToTheEvenNeighbour)
 {
