@@ -8,6 +8,11 @@
 set -euo pipefail
 self="$(realpath "${BASH_SOURCE[0]}")"
 cd "$(dirname "$self")/.."
+on_display=""
+if [[ "${1:-}" == --on-display ]]; then
+  on_display=1
+  shift
+fi
 output="$(realpath -m "${1:-docs/screenshot.png}")"
 program="${2:-build/release/app/kondrela}"
 options=("${@:3}")
@@ -16,8 +21,8 @@ if [[ $# -lt 2 ]]; then
   cmake --build build/release --target kondrela
 fi
 
-if [[ -z "${KONDRELA_ON_VIRTUAL_DISPLAY:-}" ]]; then
-  KONDRELA_ON_VIRTUAL_DISPLAY=1 exec scripts/on_virtual_display.sh "$self" "$output" "$program" "${options[@]}"
+if [[ -z "$on_display" ]]; then
+  exec scripts/on_virtual_display.sh "$self" --on-display "$output" "$program" "${options[@]}"
 fi
 
 work="$(mktemp -d)"

@@ -141,6 +141,14 @@ inline void prefetch_address(const void* address)
 #endif
 }
 
+// Asks for the cache lines of the first and the last byte of an object that
+// may cross a line.
+inline void prefetch_object(const void* object, std::size_t size)
+{
+    prefetch_address(object);
+    prefetch_address(static_cast<const char*>(object) + size - 1);
+}
+
 // The table is far larger than the processor's caches and the offsets of a
 // pass are scattered over it, so the pass announces the entries of all
 // partners before it reads the first: their loads then overlap instead of
@@ -149,9 +157,10 @@ inline void prefetch_pair_force(std::int32_t dx, std::int32_t dy)
 {
     using namespace pair_table;
     if (const Entry* entry = entry_of(dx, dy)) {
-        prefetch_address(entry);
         if constexpr (kEntriesPerLine == 1)  // such an entry may cross a line
-            prefetch_address(reinterpret_cast<const char*>(entry) + sizeof *entry - 1);
+            prefetch_object(entry, sizeof *entry);
+        else
+            prefetch_address(entry);
     }
 }
 

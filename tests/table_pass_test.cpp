@@ -59,10 +59,8 @@ public:
     // Like the table, the memo is far larger than the caches.
     void prefetch(std::int32_t dx, std::int32_t dy) const
     {
-        if (const Slot* slot = slot_of(dx, dy)) {
-            prefetch_address(slot);
-            prefetch_address(reinterpret_cast<const char*>(slot) + sizeof *slot - 1);
-        }
+        if (const Slot* slot = slot_of(dx, dy))
+            prefetch_object(slot, sizeof *slot);
     }
 
 private:
