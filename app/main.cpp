@@ -4,7 +4,7 @@
 #include "application_icon.h"
 #include "command_line.h"
 #include "display_check.h"
-#include "form1.h"
+#include "main_window.h"
 #include "guarded_application.h"
 #include "window_language.h"
 
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    TForm1 Form1;
-    Form1.show();
+    MainWindow window;
+    window.show();
     return application.exec();
 }

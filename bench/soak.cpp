@@ -80,7 +80,7 @@ Memory memory_now()
 std::int64_t frame_counting_wraps(World& world)
 {
     kondrela::place_atoms(world);
-    kondrela::nahpohyb(world);
+    kondrela::thermal_hops(world);
     std::int64_t wraps = 0;
     for (int i = 1; i <= kondrela::kElectrons; ++i) {
         kondrela::add_repulsion(world, i);

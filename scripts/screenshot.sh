@@ -44,7 +44,7 @@ done
 [[ -n "$window" ]] || { cat "$work/program.log"; echo "no window" >&2; exit 1; }
 
 # The voltage bar has the focus: 40 steps to the right. Then tick the
-# measurement (its box at the left of CheckBox1, 352, 600) and let it run.
+# measurement (its box at the left of measureBox, 352, 600) and let it run.
 xdotool windowfocus --sync "$window"
 xdotool key --delay 5 --repeat 40 Right
 xdotool mousemove --window "$window" 360 608 click 1

@@ -187,12 +187,12 @@ void move_electron(World& world, int i)
     move_electron_after_repulsion(world, i);
 }
 
-void pohyb(World& world)
+void motion_pass(World& world)
 {
     motion_pass_from(world, TabledPairs{});
 }
 
-void pohyb_with_libm(World& world)
+void motion_pass_with_libm(World& world)
 {
     for (int i = 1; i <= kElectrons; ++i) {
         add_repulsion_directly(world, i);
@@ -203,15 +203,15 @@ void pohyb_with_libm(World& world)
 void simulate_frame(World& world)
 {
     place_atoms(world);
-    nahpohyb(world);
-    pohyb(world);
+    thermal_hops(world);
+    motion_pass(world);
 }
 
 void simulate_frame_with_libm(World& world)
 {
     place_atoms(world);
-    nahpohyb(world);
-    pohyb_with_libm(world);
+    thermal_hops(world);
+    motion_pass_with_libm(world);
 }
 
 } // namespace kondrela

@@ -136,7 +136,7 @@ void correct_hop_at_walls(World& world, int k)
 }
 } // namespace
 
-void nahpohyb(World& world)
+void thermal_hops(World& world)
 {
     for (int k = 1; k <= kElectrons; ++k) {
         hop_clear_of_atoms(world, k);

@@ -80,14 +80,14 @@ void seed_electrons(World& world);
 void clear_dynamics(World& world);
 
 // One thermal hop for every electron.
-void nahpohyb(World& world);
+void thermal_hops(World& world);
 
 // Adds the repulsion of all partners to electron i's acceleration.
 void add_repulsion(World& world, int i);
 
 // The motion pass: forces, motion, walls, wrap-around counting and scattering
 // for electrons 1 to 180 in turn.
-void pohyb(World& world);
+void motion_pass(World& world);
 
 // One simulation frame without drawing: atoms placed, hops, motion pass.
 void simulate_frame(World& world);
@@ -96,7 +96,7 @@ void simulate_frame(World& world);
 // and cosine evaluated on the spot instead of taken from the table of pair
 // pushes: the reference the table is checked and measured against. Both give
 // the same bits in every field.
-void pohyb_with_libm(World& world);
+void motion_pass_with_libm(World& world);
 void simulate_frame_with_libm(World& world);
 
 } // namespace kondrela

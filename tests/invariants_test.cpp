@@ -31,8 +31,8 @@ void change_controls(World& world, World& chooser, bool& measuring)
         world.rand_seed = chooser.rand_seed;
         clear_dynamics(world);
         seed_electrons(world);
-        nahpohyb(world);
-        pohyb(world);
+        thermal_hops(world);
+        motion_pass(world);
         break;
     }
     default:

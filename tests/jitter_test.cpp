@@ -24,7 +24,7 @@ TEST_P(HopAtWall, AlongX)
     world->elec_x[1] = c.start;
     world->elec_y[1] = 260;
     world->rand_seed = testing::seed_drawing_hop(c.hop, 0);
-    nahpohyb(*world);
+    thermal_hops(*world);
     EXPECT_EQ(world->elec_x[1], c.expected);
     EXPECT_EQ(world->elec_y[1], 260);
 }
@@ -38,7 +38,7 @@ TEST_P(HopAtWall, AlongY)
     world->elec_x[1] = 60;
     world->elec_y[1] = c.start - shift;
     world->rand_seed = testing::seed_drawing_hop(0, c.hop);
-    nahpohyb(*world);
+    thermal_hops(*world);
     EXPECT_EQ(world->elec_y[1], c.expected - shift);
     EXPECT_EQ(world->elec_x[1], 60);
 }
@@ -61,7 +61,7 @@ TEST(Hop, CorrectionsAtTheSideWallsActAlsoWithTheCircuitClosed)
     world->elec_x[1] = 7;
     world->elec_y[1] = 260;
     world->rand_seed = testing::seed_drawing_hop(-1, 0);
-    nahpohyb(*world);
+    thermal_hops(*world);
     EXPECT_EQ(world->elec_x[1], 7);
 }
 
@@ -70,7 +70,7 @@ TEST(Hop, AFrameWithoutRefusalsDrawsTwicePerElectron)
     auto world = testing::lattice_world();
     world->jitter_step = 6;
     world->rand_seed = 99;
-    nahpohyb(*world);
+    thermal_hops(*world);
     EXPECT_EQ(world->rand_seed, testing::seed_after_draws(99, 360));
 }
 
@@ -83,7 +83,7 @@ TEST(Hop, MayEndSixteenPixelsFromAnAtom)
     world->elec_y[1] = ay;
     world->rand_seed = testing::seed_drawing_hop(-1, 0);
     const std::uint32_t seed = world->rand_seed;
-    nahpohyb(*world);
+    thermal_hops(*world);
     EXPECT_EQ(world->elec_x[1], ax + 16);
     EXPECT_EQ(world->elec_y[1], ay);
     EXPECT_EQ(world->rand_seed, testing::seed_after_draws(seed, 360));
@@ -98,7 +98,7 @@ TEST(Hop, IntoAnAtomsBoxIsRefusedAndDrawnAgain)
     world->elec_y[1] = ay + 17;
     world->rand_seed = testing::seed_drawing_hop(-1, -1);
     const std::uint32_t seed = world->rand_seed;
-    nahpohyb(*world);
+    thermal_hops(*world);
     EXPECT_FALSE(inside_atom_box(*world, world->elec_x[1], world->elec_y[1]));
     EXPECT_NE(world->rand_seed, testing::seed_after_draws(seed, 360)) << "the refused hop cost extra draws";
     EXPECT_LE(std::abs(world->elec_x[1] - (ax + 17)), 2);

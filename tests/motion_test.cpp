@@ -273,7 +273,7 @@ TEST(MotionPass, LaterElectronsFeelEarlierOnesAtTheirNewPlaces)
     world->elec_y[179] = 262;
     world->elec_x[180] = 431;
     world->elec_y[180] = 265;
-    pohyb(*world);
+    motion_pass(*world);
 
     const int x179 = world->elec_x[179];
     const int y179 = world->elec_y[179];

@@ -113,7 +113,7 @@ struct MemoPairs {
 void simulate_frame_with_memo(World& world)
 {
     place_atoms(world);
-    nahpohyb(world);
+    thermal_hops(world);
     motion_pass_from(world, MemoPairs{});
 }
 

@@ -210,7 +210,7 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>MainWindow</name>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>

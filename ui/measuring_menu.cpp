@@ -1,6 +1,6 @@
 #include "measuring_menu.h"
 
-#include "form1.h"
+#include "main_window.h"
 #include "measuring_window.h"
 
 #include <QAction>
@@ -13,7 +13,7 @@ QKeySequence MeasuringMenu::shortcut()
     return QKeySequence(Qt::CTRL | Qt::Key_M);
 }
 
-MeasuringMenu::MeasuringMenu(TForm1* form)
+MeasuringMenu::MeasuringMenu(MainWindow* form)
     : QObject(form)
     , form_(form)
     , open_action_(new QAction(tr("Měření proudu…"), this))

@@ -15,7 +15,7 @@ class MeasuringWindow;
 class QAction;
 class QContextMenuEvent;
 class QMenu;
-class TForm1;
+class MainWindow;
 
 class MeasuringMenu : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     static QKeySequence shortcut();
 
     // Watches `form` for context-menu requests and closes the measuring window with it.
-    explicit MeasuringMenu(TForm1* form);
+    explicit MeasuringMenu(MainWindow* form);
     ~MeasuringMenu() override;
 
     QAction* openAction() const;
@@ -41,7 +41,7 @@ protected:
 private:
     QPoint menuPosition(const QContextMenuEvent& event) const;
 
-    TForm1* form_;
+    MainWindow* form_;
     QAction* open_action_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own

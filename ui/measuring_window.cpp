@@ -1,6 +1,6 @@
 #include "measuring_window.h"
 
-#include "form1.h"
+#include "main_window.h"
 
 #include <characteristic_chart.h>
 #include <sweep_csv.h>
@@ -43,7 +43,7 @@ QString decimal(double value, int decimals)
 
 } // namespace
 
-MeasuringWindow::MeasuringWindow(TForm1* form, QWidget* parent)
+MeasuringWindow::MeasuringWindow(MainWindow* form, QWidget* parent)
     : QWidget(parent)
     , form_(form)
 {
@@ -59,7 +59,7 @@ MeasuringWindow::MeasuringWindow(TForm1* form, QWidget* parent)
     sample_timer_.setInterval(kSampleInterval);
     connect(&sample_timer_, &QTimer::timeout, this, &MeasuringWindow::sampleMeasurement);
     if (form_) {
-        connect(form_, &TForm1::measurementRestarted, this, [this] {
+        connect(form_, &MainWindow::measurementRestarted, this, [this] {
             trace_.clear();
             clearLiveChart();
         });
@@ -129,7 +129,7 @@ void MeasuringWindow::sampleMeasurement()
 {
     if (!form_)
         return;
-    const TForm1::MeasurementState state = form_->measurement();
+    const MainWindow::MeasurementState state = form_->measurement();
     if (!state.measuring) {
         // Unticking the box clears the measurement, so ticking it again starts anew.
         was_measuring_ = false;

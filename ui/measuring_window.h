@@ -22,14 +22,14 @@
 class CharacteristicChart;
 class QLineSeries;
 class QValueAxis;
-class TForm1;
+class MainWindow;
 
 class MeasuringWindow : public QWidget, private Ui::MeasuringWindow {
     Q_OBJECT
 
 public:
     // The live chart follows the measurement of `form`.
-    explicit MeasuringWindow(TForm1* form, QWidget* parent = nullptr);
+    explicit MeasuringWindow(MainWindow* form, QWidget* parent = nullptr);
     ~MeasuringWindow() override;
 
     static constexpr int kSampleInterval = 250;  // ms between samples of the live chart
@@ -76,7 +76,7 @@ private:
     void chooseCsvFile();
     void chooseChartFile();
 
-    QPointer<TForm1> form_;
+    QPointer<MainWindow> form_;
 
     // Live chart.
     QTimer sample_timer_;

@@ -7,7 +7,7 @@
 
 #include "bench_support.h"
 #include "field_drawing.h"
-#include "form1.h"
+#include "main_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +21,8 @@ constexpr double kLimit = 0.3;
 
 void BM_FrameDrawing(benchmark::State& state)
 {
-    TForm1 form;
-    ImageCanvas& field = *form.findChild<ImageCanvas*>(QStringLiteral("Image1"));
+    MainWindow form;
+    ImageCanvas& field = *form.findChild<ImageCanvas*>(QStringLiteral("field"));
     const World& world = kondrela::bench::settled_world();
     for (auto _ : state) {
         clearField(field);

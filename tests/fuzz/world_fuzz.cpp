@@ -326,10 +326,10 @@ void checked_readout_step(World& world, bool measuring)
 
 // --- running -----------------------------------------------------------------
 
-void motion_pass(World& world)
+void checked_motion_pass(World& world)
 {
     const std::int64_t passed_before = world.passed;
-    kondrela::pohyb(world);
+    kondrela::motion_pass(world);
     if (world.circuit_closed == 0)
         require(world.passed == passed_before, "nothing is counted while the circuit is open");
     check_after_motion(world);
@@ -346,8 +346,8 @@ void regenerate(World& world, std::uint32_t seed)
     kondrela::seed_electrons(world);
     for (int k = 1; k <= kElectrons; ++k)
         require(atom_holding(world, world.elec_x[k], world.elec_y[k]) < 0, "seeded clear of the atoms", k);
-    kondrela::nahpohyb(world);
-    motion_pass(world);
+    kondrela::thermal_hops(world);
+    checked_motion_pass(world);
 }
 
 // What the user and the clock do before a frame, decided up front so that
@@ -397,8 +397,8 @@ void frame(World& world, bool measuring)
 {
     kondrela::place_atoms(world);
     check_atoms(world);
-    kondrela::nahpohyb(world);
-    motion_pass(world);
+    kondrela::thermal_hops(world);
+    checked_motion_pass(world);
     checked_readout_step(world, measuring);
 }
 

@@ -3,7 +3,7 @@
 // the focus marks. The events that announce changes need a listening screen
 // reader; the test through the accessibility bus checks them.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "pixels.h"
 
@@ -52,7 +52,7 @@ protected:
 
     // Frames then run only when a test asks for one; no mouse is used, so no
     // control is hovered or takes the focus.
-    void stopFrames() { control<QPushButton>("BitBtn1")->click(); }
+    void stopFrames() { control<QPushButton>("runButton")->click(); }
 
     void showActive()
     {
@@ -69,7 +69,7 @@ protected:
         return found;
     }
 
-    TForm1 form;
+    MainWindow form;
 };
 
 // ---- Names, values and descriptions ---------------------------------------
@@ -87,8 +87,8 @@ TEST_F(AccessibilityTest, EveryFocusableControlHasANameAndADescription)
 
 TEST_F(AccessibilityTest, ScrollBarsTellTheirSettingApartAndGiveTheValueWithItsUnit)
 {
-    QObject* voltage = control<QScrollBar>("ScrollBar1");
-    QObject* speed = control<QScrollBar>("ScrollBar2");
+    QObject* voltage = control<QScrollBar>("voltageBar");
+    QObject* speed = control<QScrollBar>("speedBar");
     EXPECT_NE(accessibleText(voltage, QAccessible::Name), accessibleText(speed, QAccessible::Name));
     EXPECT_EQ(interfaceOf(voltage)->role(), QAccessible::ScrollBar);
     EXPECT_EQ(interfaceOf(speed)->role(), QAccessible::ScrollBar);
@@ -99,11 +99,11 @@ TEST_F(AccessibilityTest, ScrollBarsTellTheirSettingApartAndGiveTheValueWithItsU
         const char* text;
     };
     const Case cases[] = {
-        {"ScrollBar1", 0, "0 V"},
-        {"ScrollBar1", 40, "40 V"},
-        {"ScrollBar1", 100, "100 V"},
-        {"ScrollBar2", 1, "1"},
-        {"ScrollBar2", 5, "5"},
+        {"voltageBar", 0, "0 V"},
+        {"voltageBar", 40, "40 V"},
+        {"voltageBar", 100, "100 V"},
+        {"speedBar", 1, "1"},
+        {"speedBar", 5, "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bar) + " at " + std::to_string(c.value));
@@ -122,19 +122,19 @@ TEST_F(AccessibilityTest, ScrollBarsTellTheirSettingApartAndGiveTheValueWithItsU
 TEST_F(AccessibilityTest, ANewValueFromAssistiveTechnologyActsAsTheUsersOwn)
 {
     stopFrames();
-    QAccessibleValueInterface* voltage = interfaceOf(control<QScrollBar>("ScrollBar1"))->valueInterface();
+    QAccessibleValueInterface* voltage = interfaceOf(control<QScrollBar>("voltageBar"))->valueInterface();
     ASSERT_NE(voltage, nullptr);
     voltage->setCurrentValue(55);
-    EXPECT_EQ(control<QScrollBar>("ScrollBar1")->value(), 55);
+    EXPECT_EQ(control<QScrollBar>("voltageBar")->value(), 55);
     EXPECT_EQ(form.world().voltage, 55);
-    EXPECT_EQ(caption("Label2"), QStringLiteral("55 V"));
-    EXPECT_GT(pixels::count_of(control<ImageCanvas>("Image3")->image(), pixels::kGreen), 0) << "signs drawn";
+    EXPECT_EQ(caption("voltageValue"), QStringLiteral("55 V"));
+    EXPECT_GT(pixels::count_of(control<ImageCanvas>("positiveElectrode")->image(), pixels::kGreen), 0) << "signs drawn";
 
-    QAccessibleValueInterface* speed = interfaceOf(control<QScrollBar>("ScrollBar2"))->valueInterface();
+    QAccessibleValueInterface* speed = interfaceOf(control<QScrollBar>("speedBar"))->valueInterface();
     ASSERT_NE(speed, nullptr);
     speed->setCurrentValue(4);
     EXPECT_EQ(form.world().jitter_step, 5);
-    EXPECT_EQ(caption("Label3"), QStringLiteral("4"));
+    EXPECT_EQ(caption("speedValue"), QStringLiteral("4"));
 }
 
 TEST_F(AccessibilityTest, ReadoutsAreLabelledByTheirCaptions)
@@ -144,11 +144,11 @@ TEST_F(AccessibilityTest, ReadoutsAreLabelledByTheirCaptions)
         std::vector<const char*> captions;
     };
     const Case cases[] = {
-        {"Label2", {"Label1"}},
-        {"Label3", {"Label4", "Label5"}},
-        {"Label9", {"Label8"}},
-        {"Label11", {"Label10"}},
-        {"Label13", {"Label12"}},
+        {"voltageValue", {"voltageCaption"}},
+        {"speedValue", {"speedCaptionTop", "speedCaptionBottom"}},
+        {"timeValue", {"timeCaption"}},
+        {"passedValue", {"passedCaption"}},
+        {"rateValue", {"rateCaption"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.readout);
@@ -170,7 +170,7 @@ TEST_F(AccessibilityTest, ReadoutsAreLabelledByTheirCaptions)
 TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasuringTheReadouts)
 {
     stopFrames();
-    const char* pictures[] = {"Image1", "Image2", "Image3"};
+    const char* pictures[] = {"field", "negativeElectrode", "positiveElectrode"};
     for (const char* picture : pictures) {
         SCOPED_TRACE(picture);
         QAccessibleInterface* found = interfaceOf(control<QWidget>(picture));
@@ -179,22 +179,22 @@ TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasu
         EXPECT_TRUE(description(picture).endsWith(QStringLiteral("Napětí 0 V."))) << description(picture).toStdString();
     }
     // Each picture says what it shows before the state.
-    EXPECT_NE(description("Image2"), description("Image3"));
+    EXPECT_NE(description("negativeElectrode"), description("positiveElectrode"));
 
-    control<QScrollBar>("ScrollBar1")->setValue(40);
-    EXPECT_TRUE(description("Image3").endsWith(QStringLiteral("Napětí 40 V.")));
+    control<QScrollBar>("voltageBar")->setValue(40);
+    EXPECT_TRUE(description("positiveElectrode").endsWith(QStringLiteral("Napětí 40 V.")));
 
-    control<QCheckBox>("CheckBox1")->setChecked(true);
+    control<QCheckBox>("measureBox")->setChecked(true);
     form.world().elapsed = 12.3;
-    form.kresba();
+    form.showNextFrame();
     const QString measuring = QStringLiteral("Napětí 40 V. Čas 12.3 s, počet prošlých elektronů %1, počet elektronů za sekundu %2.")
-                                  .arg(caption("Label11"), caption("Label13"));
+                                  .arg(caption("passedValue"), caption("rateValue"));
     for (const char* picture : pictures)
         EXPECT_TRUE(description(picture).endsWith(measuring)) << picture << ": " << description(picture).toStdString();
 
-    control<QCheckBox>("CheckBox1")->setChecked(false);
-    form.kresba();
-    EXPECT_TRUE(description("Image1").endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
+    control<QCheckBox>("measureBox")->setChecked(false);
+    form.showNextFrame();
+    EXPECT_TRUE(description("field").endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
 }
 
 // ---- The keyboard ----------------------------------------------------------
@@ -221,29 +221,29 @@ TEST_F(AccessibilityTest, ReturnAndEnterPressTheFocusedButton)
         };
 
         const bool was_running = form.world().running;
-        press("BitBtn1");
+        press("runButton");
         EXPECT_NE(form.world().running, was_running);
-        EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), was_running ? QStringLiteral("start") : QStringLiteral("stop"));
+        EXPECT_EQ(control<QPushButton>("runButton")->text(), was_running ? QStringLiteral("start") : QStringLiteral("stop"));
 
         const kondrela::World before = form.world();
-        press("BitBtn2");
+        press("regenerateButton");
         EXPECT_NE(std::memcmp(before.atom_x, form.world().atom_x, sizeof before.atom_x), 0) << "a new lattice";
 
         form.world().passed = 7;
         form.world().elapsed = 3.0;
-        form.udaje();
-        ASSERT_EQ(caption("Label11"), QStringLiteral("7"));
-        press("BitBtn3");
+        form.showReadouts();
+        ASSERT_EQ(caption("passedValue"), QStringLiteral("7"));
+        press("resetButton");
         EXPECT_EQ(form.world().passed, 0);
-        EXPECT_EQ(caption("Label11"), QStringLiteral("0"));
-        EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
+        EXPECT_EQ(caption("passedValue"), QStringLiteral("0"));
+        EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
     }
 }
 
 TEST_F(AccessibilityTest, HeldReturnPressesOnceAndTheCheckBoxKeepsSpace)
 {
     showActive();
-    auto* button = control<QPushButton>("BitBtn1");
+    auto* button = control<QPushButton>("runButton");
     button->setFocus(Qt::TabFocusReason);
     QTest::keyPress(button, Qt::Key_Return);
     ASSERT_FALSE(form.world().running);
@@ -254,7 +254,7 @@ TEST_F(AccessibilityTest, HeldReturnPressesOnceAndTheCheckBoxKeepsSpace)
     QTest::keyRelease(button, Qt::Key_Return);
     EXPECT_FALSE(form.world().running);
 
-    auto* box = control<QCheckBox>("CheckBox1");
+    auto* box = control<QCheckBox>("measureBox");
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(box->isChecked());
@@ -279,18 +279,18 @@ TEST_F(AccessibilityTest, EachFocusedControlShowsAMarkWithinItselfAndNothingElse
 {
     stopFrames();
     showActive();
-    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("ScrollBar1")) << "the focus starts there";
+    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("voltageBar")) << "the focus starts there";
     const QImage with_first_focus = form.grab().toImage();
     QApplication::focusWidget()->clearFocus();
     const QImage without_focus = form.grab().toImage();
 
     const QRect first_mark = changedArea(with_first_focus, without_focus);
     EXPECT_FALSE(first_mark.isEmpty()) << "the voltage bar shows its focus from the start";
-    EXPECT_TRUE(control<QWidget>("ScrollBar1")->geometry().contains(first_mark));
+    EXPECT_TRUE(control<QWidget>("voltageBar")->geometry().contains(first_mark));
 
     // Tab through the controls as a user does, from the first.
-    control<QWidget>("ScrollBar1")->setFocus(Qt::OtherFocusReason);
-    const char* order[] = {"BitBtn1", "BitBtn2", "ScrollBar2", "CheckBox1", "BitBtn3", "ScrollBar1"};
+    control<QWidget>("voltageBar")->setFocus(Qt::OtherFocusReason);
+    const char* order[] = {"runButton", "regenerateButton", "speedBar", "measureBox", "resetButton", "voltageBar"};
     for (const char* name : order) {
         SCOPED_TRACE(name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -305,7 +305,7 @@ TEST_F(AccessibilityTest, EachFocusedControlShowsAMarkWithinItselfAndNothingElse
 TEST_F(AccessibilityTest, AnUnfocusedScrollBarLooksAsTheStylesOwn)
 {
     showActive();
-    for (const char* name : {"ScrollBar1", "ScrollBar2"}) {
+    for (const char* name : {"voltageBar", "speedBar"}) {
         SCOPED_TRACE(name);
         auto* bar = control<QScrollBar>(name);
         for (int value : {bar->minimum(), bar->maximum()}) {

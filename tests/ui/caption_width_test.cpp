@@ -1,6 +1,6 @@
 #include "caption_width.h"
 
-#include "form1.h"
+#include "main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 // with a margin, a frame or rich text are measured by the size hint itself.
 TEST(CaptionWidth, IsTheSizeHintsWidthForEveryLabelAndText)
 {
-    TForm1 form;
+    MainWindow form;
     QLabel framed;
     framed.setFrameStyle(QFrame::Box);
     QLabel with_margin;

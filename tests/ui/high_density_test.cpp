@@ -3,7 +3,7 @@
 // bitmaps have the screen's pixels, and discs, lines and signs are drawn in
 // those pixels rather than enlarged from a 1:1 picture.
 
-#include "form1.h"
+#include "main_window.h"
 #include "pixels.h"
 #include "reference_drawing.h"
 
@@ -108,8 +108,8 @@ TEST_F(HighDensityTest, LinesAreOneScreenPixelWide)
 // and the signs of the electrodes are set in the screen's pixels.
 TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
 {
-    TForm1 form;
-    auto* field = form.findChild<ImageCanvas*>(QStringLiteral("Image1"));
+    MainWindow form;
+    auto* field = form.findChild<ImageCanvas*>(QStringLiteral("field"));
     const qreal ratio = field->devicePixelRatio();
     ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
     EXPECT_EQ(field->geometry(), QRect(48, 40, 921, 521)) << "logical geometry kept";
@@ -131,8 +131,8 @@ TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
         }
     EXPECT_EQ(count_of(lattice, kRed), 0) << "no electrons before the first frame";
 
-    form.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(100);
-    for (const char* name : {"Image2", "Image3"}) {
+    form.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(100);
+    for (const char* name : {"negativeElectrode", "positiveElectrode"}) {
         SCOPED_TRACE(name);
         const QImage panel = form.findChild<ImageCanvas*>(QString::fromLatin1(name))->image();
         const QRect ink = area_where(panel, panel.rect(), [](QRgb c) { return c != kWhite && c != kBlack; });

@@ -3,7 +3,7 @@
 // export, and that no worker outlives a closed window. Also the headless run
 // against the window's own cycle, driven through the real window.
 
-#include "form1.h"
+#include "main_window.h"
 #include "interval_timer.h"
 #include "measuring_menu.h"
 #include "measuring_window.h"
@@ -45,7 +45,7 @@ Child* child(QObject& parent, const char* name)
     return found;
 }
 
-MeasuringMenu& menuOf(TForm1& form)
+MeasuringMenu& menuOf(MainWindow& form)
 {
     auto* menu = form.findChild<MeasuringMenu*>();
     if (menu == nullptr)
@@ -63,21 +63,21 @@ int threadCount()
 }
 
 // Frames and clock ticks then come only when a test asks for them.
-void stopTimers(TForm1& form)
+void stopTimers(MainWindow& form)
 {
-    child<IntervalTimer>(form, "Timer1")->setEnabled(false);
-    child<IntervalTimer>(form, "Timer2")->setEnabled(false);
+    child<IntervalTimer>(form, "frameTimer")->setEnabled(false);
+    child<IntervalTimer>(form, "clockTimer")->setEnabled(false);
 }
 
 // The window's own handlers, as its timers call them.
-void frame(TForm1& form)
+void frame(MainWindow& form)
 {
-    emit child<IntervalTimer>(form, "Timer1")->tick();
+    emit child<IntervalTimer>(form, "frameTimer")->tick();
 }
 
-void clockTick(TForm1& form)
+void clockTick(MainWindow& form)
 {
-    emit child<IntervalTimer>(form, "Timer2")->tick();
+    emit child<IntervalTimer>(form, "clockTimer")->tick();
 }
 
 // ---- Opening the window ------------------------------------------------------
@@ -109,14 +109,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 2000));
     }
 
-    TForm1 form;
+    MainWindow form;
 };
 
 TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 {
     // The bare window face, the field, a scroll bar (which has a menu of its
     // own elsewhere), a label and a button.
-    const char* targets[] = {nullptr, "Image1", "ScrollBar1", "ScrollBar2", "Label12", "BitBtn2"};
+    const char* targets[] = {nullptr, "field", "voltageBar", "speedBar", "rateCaption", "regenerateButton"};
     for (const char* target : targets) {
         SCOPED_TRACE(target ? target : "the window");
         QWidget* widget = target ? child<QWidget>(form, target) : &form;
@@ -136,7 +136,7 @@ TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 {
     QWidget* focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, child<QWidget>(form, "ScrollBar1"));
+    ASSERT_EQ(focused, child<QWidget>(form, "voltageBar"));
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
     QApplication::sendEvent(focused, &request);
     QMenu* menu = menuOf(form).menu();
@@ -188,8 +188,8 @@ protected:
         return count;
     }
 
-    void setVoltage(int volts) { child<QScrollBar>(form, "ScrollBar1")->setValue(volts); }
-    void tickBox(bool ticked) { child<QCheckBox>(form, "CheckBox1")->setChecked(ticked); }
+    void setVoltage(int volts) { child<QScrollBar>(form, "voltageBar")->setValue(volts); }
+    void tickBox(bool ticked) { child<QCheckBox>(form, "measureBox")->setChecked(ticked); }
 
     // A second of the window's life at the nominal pace, sampled as the chart
     // samples it.
@@ -204,7 +204,7 @@ protected:
         }
     }
 
-    TForm1 form{nullptr, 11u};
+    MainWindow form{nullptr, 11u};
     MeasuringWindow* window = nullptr;
     std::vector<QXYSeries*> live_series;
 };
@@ -231,7 +231,7 @@ TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
         runSecond();
     ASSERT_FALSE(window->liveTrace().empty());
     const LiveCurrentTrace::Point last = window->liveTrace().last();
-    const TForm1::MeasurementState state = form.measurement();
+    const MainWindow::MeasurementState state = form.measurement();
     EXPECT_EQ(last.seconds, state.elapsed);
     EXPECT_DOUBLE_EQ(last.cumulative, static_cast<double>(state.passed) / state.elapsed);
     EXPECT_GT(last.cumulative, 0) << "100 V drives electrons to the left";
@@ -252,7 +252,7 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
         std::function<void()> act;
     };
     const Restart restarts[] = {
-        {"reset button", [this] { child<QPushButton>(form, "BitBtn3")->click(); }},
+        {"reset button", [this] { child<QPushButton>(form, "resetButton")->click(); }},
         {"new voltage", [this] { setVoltage(60); }},
         {"box unticked and ticked again",
          [this] {
@@ -310,7 +310,7 @@ protected:
         child<QSpinBox>(*window, "seedSpin")->setValue(seed);
     }
 
-    TForm1 form;
+    MainWindow form;
     MeasuringWindow* window = nullptr;
 };
 
@@ -425,7 +425,7 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
 {
     struct Ending {
         const char* how;
-        std::function<void(std::unique_ptr<TForm1>&)> end;
+        std::function<void(std::unique_ptr<MainWindow>&)> end;
     };
     const Ending endings[] = {
         {"measuring window closed", [](auto& form) { menuOf(*form).measuringWindow()->close(); }},
@@ -434,7 +434,7 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.how);
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<MainWindow>();
         form->show();
         menuOf(*form).openMeasuringWindow();
         MeasuringWindow* window = menuOf(*form).measuringWindow();
@@ -471,12 +471,12 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
     for (const kondrela::RunSettings& s : settings) {
         SCOPED_TRACE(testing::Message() << s.voltage << " V, speed " << s.speed << ", warm-up "
                                         << s.warmup_seconds << " s, seed " << s.seed);
-        TForm1 form(nullptr, s.seed);
-        child<QScrollBar>(form, "ScrollBar2")->setValue(s.speed);
-        child<QScrollBar>(form, "ScrollBar1")->setValue(s.voltage);
-        child<QCheckBox>(form, "CheckBox1")->setChecked(true);
+        MainWindow form(nullptr, s.seed);
+        child<QScrollBar>(form, "speedBar")->setValue(s.speed);
+        child<QScrollBar>(form, "voltageBar")->setValue(s.voltage);
+        child<QCheckBox>(form, "measureBox")->setChecked(true);
         stopTimers(form);
-        auto* reset = child<QPushButton>(form, "BitBtn3");
+        auto* reset = child<QPushButton>(form, "resetButton");
 
         const int warmup_frames = s.warmup_seconds * 100;
         const int all_frames = warmup_frames + s.measuring_seconds * 100;

@@ -12,7 +12,7 @@
 // clock at creation and at each regeneration; what is checked must hold for
 // any of them.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "image_canvas.h"
 #include "interval_timer.h"
@@ -215,12 +215,12 @@ protected:
     AssertionResult controlsFound() const
     {
         const std::pair<const char*, const QObject*> controls[] = {
-            {"ScrollBar1", voltage_bar}, {"ScrollBar2", speed_bar},       {"BitBtn1", stop_start},
-            {"BitBtn2", regenerate},     {"BitBtn3", reset},              {"CheckBox1", box},
-            {"Label2", voltage_readout}, {"Label3", speed_readout},       {"Label9", time_readout},
-            {"Label11", passed_readout}, {"Label13", rate_readout},       {"Image1", field},
-            {"Image2", right_panel},     {"Image3", left_panel},          {"Timer1", frame_timer},
-            {"Timer2", clock_timer}};
+            {"voltageBar", voltage_bar}, {"speedBar", speed_bar},       {"runButton", stop_start},
+            {"regenerateButton", regenerate},     {"resetButton", reset},              {"measureBox", box},
+            {"voltageValue", voltage_readout}, {"speedValue", speed_readout},       {"timeValue", time_readout},
+            {"passedValue", passed_readout}, {"rateValue", rate_readout},       {"field", field},
+            {"negativeElectrode", right_panel},     {"positiveElectrode", left_panel},          {"frameTimer", frame_timer},
+            {"clockTimer", clock_timer}};
         for (const auto& [name, found] : controls)
             if (found == nullptr)
                 return AssertionFailure() << name << " is missing";
@@ -582,24 +582,24 @@ protected:
         std::fputs(out.str().c_str(), stdout);
     }
 
-    TForm1 form;
+    MainWindow form;
     World& world = form.world();
-    QScrollBar* voltage_bar = control<QScrollBar>("ScrollBar1");
-    QScrollBar* speed_bar = control<QScrollBar>("ScrollBar2");
-    QPushButton* stop_start = control<QPushButton>("BitBtn1");
-    QPushButton* regenerate = control<QPushButton>("BitBtn2");
-    QPushButton* reset = control<QPushButton>("BitBtn3");
-    QCheckBox* box = control<QCheckBox>("CheckBox1");
-    QLabel* voltage_readout = control<QLabel>("Label2");
-    QLabel* speed_readout = control<QLabel>("Label3");
-    QLabel* time_readout = control<QLabel>("Label9");
-    QLabel* passed_readout = control<QLabel>("Label11");
-    QLabel* rate_readout = control<QLabel>("Label13");
-    ImageCanvas* field = control<ImageCanvas>("Image1");
-    ImageCanvas* right_panel = control<ImageCanvas>("Image2");
-    ImageCanvas* left_panel = control<ImageCanvas>("Image3");
-    IntervalTimer* frame_timer = control<IntervalTimer>("Timer1");
-    IntervalTimer* clock_timer = control<IntervalTimer>("Timer2");
+    QScrollBar* voltage_bar = control<QScrollBar>("voltageBar");
+    QScrollBar* speed_bar = control<QScrollBar>("speedBar");
+    QPushButton* stop_start = control<QPushButton>("runButton");
+    QPushButton* regenerate = control<QPushButton>("regenerateButton");
+    QPushButton* reset = control<QPushButton>("resetButton");
+    QCheckBox* box = control<QCheckBox>("measureBox");
+    QLabel* voltage_readout = control<QLabel>("voltageValue");
+    QLabel* speed_readout = control<QLabel>("speedValue");
+    QLabel* time_readout = control<QLabel>("timeValue");
+    QLabel* passed_readout = control<QLabel>("passedValue");
+    QLabel* rate_readout = control<QLabel>("rateValue");
+    ImageCanvas* field = control<ImageCanvas>("field");
+    ImageCanvas* right_panel = control<ImageCanvas>("negativeElectrode");
+    ImageCanvas* left_panel = control<ImageCanvas>("positiveElectrode");
+    IntervalTimer* frame_timer = control<IntervalTimer>("frameTimer");
+    IntervalTimer* clock_timer = control<IntervalTimer>("clockTimer");
 
     const std::uint32_t seed = qEnvironmentVariableIsSet("KONDRELA_MONKEY_SEED")
         ? qEnvironmentVariable("KONDRELA_MONKEY_SEED").toUInt()

@@ -1,7 +1,7 @@
 // The window in English (--language en): every caption translated, nothing
 // else changed; and without the option, Czech whatever the locale says.
 
-#include "form1.h"
+#include "main_window.h"
 #include "window_language.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ QString textOf(const QWidget* widget)
 }
 
 // The window's controls by name.
-std::map<QString, QWidget*> controlsOf(TForm1& form)
+std::map<QString, QWidget*> controlsOf(MainWindow& form)
 {
     std::map<QString, QWidget*> controls;
     for (QWidget* widget : form.findChildren<QWidget*>())
@@ -39,31 +39,31 @@ std::map<QString, QWidget*> controlsOf(TForm1& form)
 
 // Every control that shows a text, with the text the English window shows.
 const std::map<QString, QString> kEnglishCaptions = {
-    {"Label1", "voltage:"},
-    {"Label2", "0 V"},
-    {"Label3", "1"},
-    {"Label4", "Electron"},
-    {"Label5", "speed:"},
-    {"Label6", "the Kondrela team"},
-    {"Label7", "kondrela.example"},
-    {"Label8", "time:"},
-    {"Label9", "0"},
-    {"Label10", "electrons passed:"},
-    {"Label11", "0"},
-    {"Label12", "electrons per second:"},
-    {"Label13", "0"},
-    {"BitBtn1", "Stop"},
-    {"BitBtn2", "Generate"},
-    {"BitBtn3", "Reset"},
-    {"CheckBox1", "Measure current"},
+    {"voltageCaption", "voltage:"},
+    {"voltageValue", "0 V"},
+    {"speedValue", "1"},
+    {"speedCaptionTop", "Electron"},
+    {"speedCaptionBottom", "speed:"},
+    {"teamLabel", "the Kondrela team"},
+    {"websiteLabel", "kondrela.example"},
+    {"timeCaption", "time:"},
+    {"timeValue", "0"},
+    {"passedCaption", "electrons passed:"},
+    {"passedValue", "0"},
+    {"rateCaption", "electrons per second:"},
+    {"rateValue", "0"},
+    {"runButton", "Stop"},
+    {"regenerateButton", "Generate"},
+    {"resetButton", "Reset"},
+    {"measureBox", "Measure current"},
 };
 
 TEST(WindowLanguageTest, EnglishWindowTranslatesEveryCaptionAndMovesNothingElse)
 {
-    TForm1 czech;
+    MainWindow czech;
     const WindowTranslation english_texts(kEnglish);
     ASSERT_TRUE(english_texts.ok());
-    TForm1 english;
+    MainWindow english;
 
     EXPECT_EQ(english.windowTitle(), czech.windowTitle()) << "the title is the program's name";
     EXPECT_EQ(english.geometry(), czech.geometry());
@@ -101,7 +101,7 @@ TEST(WindowLanguageTest, EnglishCaptionsOverlapNoOtherControl)
 {
     const WindowTranslation english_texts(kEnglish);
     ASSERT_TRUE(english_texts.ok());
-    TForm1 english;
+    MainWindow english;
     const auto controls = controlsOf(english);
     for (const auto& [name, widget] : controls) {
         if (textOf(widget).isEmpty() || widget->parentWidget() != &english)
@@ -126,12 +126,12 @@ TEST(WindowLanguageTest, EnglishTextsSetWhileRunning)
 {
     const WindowTranslation english_texts(kEnglish);
     ASSERT_TRUE(english_texts.ok());
-    TForm1 english;
-    english.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"))->setValue(40);
-    auto* voltage = english.findChild<QLabel*>(QStringLiteral("Label2"));
+    MainWindow english;
+    english.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(40);
+    auto* voltage = english.findChild<QLabel*>(QStringLiteral("voltageValue"));
     EXPECT_EQ(voltage->text(), QStringLiteral("40 V"));
     EXPECT_EQ(voltage->width(), voltage->sizeHint().width());
-    auto* stop = english.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* stop = english.findChild<QPushButton*>(QStringLiteral("runButton"));
     QTest::mouseClick(stop, Qt::LeftButton);
     EXPECT_EQ(stop->text(), QStringLiteral("start"));
     QTest::mouseClick(stop, Qt::LeftButton);
@@ -159,8 +159,8 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
         EXPECT_EQ(isWindowLanguage(language), c.offered);
         const WindowTranslation texts(language);
         EXPECT_EQ(texts.ok(), c.loads);
-        TForm1 form;
-        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString::fromUtf8(c.first_caption));
+        MainWindow form;
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("voltageCaption"))->text(), QString::fromUtf8(c.first_caption));
     }
 }
 
@@ -170,10 +170,10 @@ TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
 {
     const QString locale = QLocale::system().name();
     const WindowTranslation as_started(QString{});
-    TForm1 form;
+    MainWindow form;
     for (const auto& [name, caption] : std::map<QString, QString>{
-             {"Label1", "napětí:"}, {"Label10", "počet prošlých elektronů:"},
-             {"BitBtn2", "Generování"}, {"CheckBox1", "Zapnout měření"}})
+             {"voltageCaption", "napětí:"}, {"passedCaption", "počet prošlých elektronů:"},
+             {"regenerateButton", "Generování"}, {"measureBox", "Zapnout měření"}})
         EXPECT_EQ(textOf(form.findChild<QWidget*>(name)), caption)
             << name.toStdString() << " under locale " << locale.toStdString();
 }

@@ -4,7 +4,7 @@
 
 #include "accessibility.h"
 #include "interval_timer.h"
-#include "ui_form1.h"
+#include "ui_main_window.h"
 
 #include <measurement.h>
 #include <world.h>
@@ -16,23 +16,23 @@
 #include <optional>
 #include <string>
 
-class TForm1 : public QWidget, public PictureStateDescriber, private Ui::TForm1 {
+class MainWindow : public QWidget, public PictureStateDescriber, private Ui::MainWindow {
     Q_OBJECT
 
 public:
-    // Builds every control, then runs FormCreate. The random source starts
+    // Builds every control, then runs startUp. The random source starts
     // from the clock, or from startSeed when one is given (a reproducible
     // start; regeneration still takes the clock).
-    explicit TForm1(QWidget* parent = nullptr, std::optional<std::uint32_t> startSeed = std::nullopt);
+    explicit MainWindow(QWidget* parent = nullptr, std::optional<std::uint32_t> startSeed = std::nullopt);
 
-    void kresba();
-    void atomy();
-    void elektrony();
-    void pohyb();
-    void nahpohyb();
-    void znamenka();
+    void showNextFrame();
+    void placeAtoms();
+    void moveElectrons();
+    void motion_pass();
+    void thermal_hops();
+    void drawElectrodeSigns();
 
-    void udaje();
+    void showReadouts();
 
     // What the program's own tests look at and hold steady: the piece of
     // metal, and the separator of the time readout.
@@ -59,22 +59,22 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void ScrollBar1Change();
-    void FormCreate();
-    void Timer1Timer();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void ScrollBar2Change();
-    void Timer2Timer();
-    void BitBtn3Click();
+    void applyVoltage();
+    void startUp();
+    void advanceFrame();
+    void toggleRunning();
+    void regenerate();
+    void applySpeed();
+    void tickClock();
+    void resetMeasurement();
 
     void readDecimalSeparator();
     void showMeasuring(bool measuring);
     void announcePictureStateChange();
     void drawSign(ImageCanvas& panel, int x, int y, const QString& sign);
 
-    IntervalTimer Timer1;
-    IntervalTimer Timer2;
+    IntervalTimer frameTimer;
+    IntervalTimer clockTimer;
 
     // The whole simulated state, zeroed when the window comes into being.
     kondrela::World world_{};

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "main_window.h"
 
 #include "cell_font.h"
 #include "interval_timer.h"
@@ -45,7 +45,7 @@ bool covered_by_electron_after(const World& world, int k, int x, int y)
     return false;
 }
 
-class Form1Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     template <class Control>
     Control* control(const char* name)
@@ -60,24 +60,24 @@ protected:
     void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
 
     // Frames then run only when a test asks for one.
-    void stopFrames() { click("BitBtn1"); }
+    void stopFrames() { click("runButton"); }
 
     void tickMeasurement()
     {
-        auto* box = control<QCheckBox>("CheckBox1");
+        auto* box = control<QCheckBox>("measureBox");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }
 
-    QImage field() { return control<ImageCanvas>("Image1")->image(); }
-    QImage rightPanel() { return control<ImageCanvas>("Image2")->image(); }
-    QImage leftPanel() { return control<ImageCanvas>("Image3")->image(); }
+    QImage field() { return control<ImageCanvas>("field")->image(); }
+    QImage rightPanel() { return control<ImageCanvas>("negativeElectrode")->image(); }
+    QImage leftPanel() { return control<ImageCanvas>("positiveElectrode")->image(); }
 
-    TForm1 form;
+    MainWindow form;
 };
 
 // ---- The window as laid out ----------------------------------------------
 
-TEST_F(Form1Test, WindowHasItsTitleFixedSizeAndPlace)
+TEST_F(MainWindowTest, WindowHasItsTitleFixedSizeAndPlace)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kondrela kovů"));
     EXPECT_EQ(form.size(), QSize(1014, 631));
@@ -86,7 +86,7 @@ TEST_F(Form1Test, WindowHasItsTitleFixedSizeAndPlace)
     EXPECT_EQ(form.pos(), QPoint(15, 9));
 }
 
-TEST_F(Form1Test, ControlsStandWhereTheyAreLaidOutInTheirFonts)
+TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
 {
     struct Expected {
         const char* name;
@@ -98,23 +98,23 @@ TEST_F(Form1Test, ControlsStandWhereTheyAreLaidOutInTheirFonts)
     };
     constexpr QRgb text = 1;
     const Expected table[] = {
-        {"Label1", {40, 8, 58, 20}, "napětí:", 16, true, 0x000080},
-        {"Label2", {248, 8, 51, 20}, "0 V", 16, true, 0x000080},
-        {"Label4", {320, 8, 50, 13}, "Rychlost", 11, true, text},
-        {"Label5", {320, 24, 58, 13}, "elektronů:", 11, true, text},
-        {"Label3", {528, 8, 57, 20}, "1", 16, true, text},
-        {"BitBtn1", {768, 8, 75, 25}, "Stop", 13, true, text},
-        {"BitBtn2", {856, 8, 97, 25}, "Generování", 13, true, 0x800000},
-        {"Label8", {56, 568, 37, 20}, "čas:", 16, true, 0x000080},
-        {"Label9", {104, 568, 57, 20}, "0", 16, true, 0x800000},
-        {"Label12", {176, 568, 234, 20}, "počet elektronů za sekundu:", 16, true, 0x000080},
-        {"Label13", {416, 568, 67, 20}, "0", 16, true, 0xff0000},
-        {"Label10", {56, 600, 211, 20}, "počet prošlých elektronů:", 16, true, 0x000080},
-        {"Label11", {272, 600, 67, 20}, "0", 16, true, 0x800000},
-        {"CheckBox1", {352, 600, 161, 17}, "Zapnout měření", 16, true, 0x800000},
-        {"BitBtn3", {544, 592, 97, 25}, "Vynulovat", 16, true, 0xff0000},
-        {"Label6", {896, 584, 104, 13}, nullptr, 11, false, 0x008080},
-        {"Label7", {888, 600, 118, 16}, nullptr, 13, true, 0x008080},
+        {"voltageCaption", {40, 8, 58, 20}, "napětí:", 16, true, 0x000080},
+        {"voltageValue", {248, 8, 51, 20}, "0 V", 16, true, 0x000080},
+        {"speedCaptionTop", {320, 8, 50, 13}, "Rychlost", 11, true, text},
+        {"speedCaptionBottom", {320, 24, 58, 13}, "elektronů:", 11, true, text},
+        {"speedValue", {528, 8, 57, 20}, "1", 16, true, text},
+        {"runButton", {768, 8, 75, 25}, "Stop", 13, true, text},
+        {"regenerateButton", {856, 8, 97, 25}, "Generování", 13, true, 0x800000},
+        {"timeCaption", {56, 568, 37, 20}, "čas:", 16, true, 0x000080},
+        {"timeValue", {104, 568, 57, 20}, "0", 16, true, 0x800000},
+        {"rateCaption", {176, 568, 234, 20}, "počet elektronů za sekundu:", 16, true, 0x000080},
+        {"rateValue", {416, 568, 67, 20}, "0", 16, true, 0xff0000},
+        {"passedCaption", {56, 600, 211, 20}, "počet prošlých elektronů:", 16, true, 0x000080},
+        {"passedValue", {272, 600, 67, 20}, "0", 16, true, 0x800000},
+        {"measureBox", {352, 600, 161, 17}, "Zapnout měření", 16, true, 0x800000},
+        {"resetButton", {544, 592, 97, 25}, "Vynulovat", 16, true, 0xff0000},
+        {"teamLabel", {896, 584, 104, 13}, nullptr, 11, false, 0x008080},
+        {"websiteLabel", {888, 600, 118, 16}, nullptr, 13, true, 0x008080},
     };
     const QRgb desktop_text = form.palette().color(QPalette::WindowText).rgb() & 0xffffff;
     for (const Expected& e : table) {
@@ -150,7 +150,7 @@ TEST_F(Form1Test, ControlsStandWhereTheyAreLaidOutInTheirFonts)
         QRect geometry;
         int minimum, maximum, value;
     };
-    for (const Bar& b : {Bar{"ScrollBar1", {104, 8, 137, 20}, 0, 100, 0}, Bar{"ScrollBar2", {384, 8, 137, 20}, 1, 5, 1}}) {
+    for (const Bar& b : {Bar{"voltageBar", {104, 8, 137, 20}, 0, 100, 0}, Bar{"speedBar", {384, 8, 137, 20}, 1, 5, 1}}) {
         SCOPED_TRACE(b.name);
         auto* bar = control<QScrollBar>(b.name);
         EXPECT_EQ(bar->geometry(), b.geometry);
@@ -162,16 +162,16 @@ TEST_F(Form1Test, ControlsStandWhereTheyAreLaidOutInTheirFonts)
         EXPECT_EQ(bar->pageStep(), 1);
     }
 
-    EXPECT_EQ(control<ImageCanvas>("Image1")->geometry(), QRect(48, 40, 921, 521));
-    EXPECT_EQ(control<ImageCanvas>("Image2")->geometry(), QRect(968, 40, 49, 521));
-    EXPECT_EQ(control<ImageCanvas>("Image3")->geometry(), QRect(0, 40, 49, 521));
-    EXPECT_EQ(control<IntervalTimer>("Timer1")->interval(), 10) << "1 ms, raised to the floor";
-    EXPECT_EQ(control<IntervalTimer>("Timer2")->interval(), 100);
+    EXPECT_EQ(control<ImageCanvas>("field")->geometry(), QRect(48, 40, 921, 521));
+    EXPECT_EQ(control<ImageCanvas>("negativeElectrode")->geometry(), QRect(968, 40, 49, 521));
+    EXPECT_EQ(control<ImageCanvas>("positiveElectrode")->geometry(), QRect(0, 40, 49, 521));
+    EXPECT_EQ(control<IntervalTimer>("frameTimer")->interval(), 10) << "1 ms, raised to the floor";
+    EXPECT_EQ(control<IntervalTimer>("clockTimer")->interval(), 100);
 }
 
 // The panels lie over the field's edge columns, so their border lines show
 // there, and the right panel's last three columns are cut off.
-TEST_F(Form1Test, PanelsLieOverTheFieldsEdgeColumns)
+TEST_F(MainWindowTest, PanelsLieOverTheFieldsEdgeColumns)
 {
     const QImage window = form.grab().toImage();
     for (int y = 40; y < 561; ++y) {
@@ -182,11 +182,11 @@ TEST_F(Form1Test, PanelsLieOverTheFieldsEdgeColumns)
     EXPECT_EQ(rgb(window, 48 + lattice.atom_x[3][4], 40 + lattice.atom_y[3][4]), kBlue);
 }
 
-TEST_F(Form1Test, TabOrderRunsFromTheVoltageToTheResetButton)
+TEST_F(MainWindowTest, TabOrderRunsFromTheVoltageToTheResetButton)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const char* order[] = {"ScrollBar1", "BitBtn1", "BitBtn2", "ScrollBar2", "CheckBox1", "BitBtn3", "ScrollBar1"};
+    const char* order[] = {"voltageBar", "runButton", "regenerateButton", "speedBar", "measureBox", "resetButton", "voltageBar"};
     EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(order[0])) << "focus starts on the voltage";
     for (std::size_t n = 1; n < std::size(order); ++n) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -196,17 +196,17 @@ TEST_F(Form1Test, TabOrderRunsFromTheVoltageToTheResetButton)
 
 // ---- Creation ------------------------------------------------------------
 
-TEST_F(Form1Test, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
+TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
 {
-    EXPECT_EQ(caption("Label2"), QStringLiteral("0 V"));
-    EXPECT_EQ(caption("Label3"), QStringLiteral("1"));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Label11"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Label13"), QStringLiteral("0"));
-    EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("Stop"));
-    EXPECT_FALSE(control<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_TRUE(control<IntervalTimer>("Timer1")->isEnabled());
-    EXPECT_TRUE(control<IntervalTimer>("Timer2")->isEnabled());
+    EXPECT_EQ(caption("voltageValue"), QStringLiteral("0 V"));
+    EXPECT_EQ(caption("speedValue"), QStringLiteral("1"));
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
+    EXPECT_EQ(caption("passedValue"), QStringLiteral("0"));
+    EXPECT_EQ(caption("rateValue"), QStringLiteral("0"));
+    EXPECT_EQ(control<QPushButton>("runButton")->text(), QStringLiteral("Stop"));
+    EXPECT_FALSE(control<QCheckBox>("measureBox")->isChecked());
+    EXPECT_TRUE(control<IntervalTimer>("frameTimer")->isEnabled());
+    EXPECT_TRUE(control<IntervalTimer>("clockTimer")->isEnabled());
 
     const World& world = form.world();
     EXPECT_EQ(world.voltage, 0);
@@ -217,7 +217,7 @@ TEST_F(Form1Test, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
     EXPECT_EQ(world.passed, 0);
 }
 
-TEST_F(Form1Test, AfterCreationTheFieldShowsTheStartupLatticeAndNoElectron)
+TEST_F(MainWindowTest, AfterCreationTheFieldShowsTheStartupLatticeAndNoElectron)
 {
     const World lattice = startup_lattice();
     EXPECT_EQ(std::memcmp(form.world().atom_x, lattice.atom_x, sizeof lattice.atom_x), 0);
@@ -245,22 +245,22 @@ TEST_F(Form1Test, AfterCreationTheFieldShowsTheStartupLatticeAndNoElectron)
               image.width() * image.height());
 }
 
-TEST_F(Form1Test, TheStartupLatticeIsTheSameAtEveryStartTheElectronsAreNot)
+TEST_F(MainWindowTest, TheStartupLatticeIsTheSameAtEveryStartTheElectronsAreNot)
 {
-    TForm1 second;
-    EXPECT_EQ(field(), second.findChild<ImageCanvas*>(QStringLiteral("Image1"))->image());
+    MainWindow second;
+    EXPECT_EQ(field(), second.findChild<ImageCanvas*>(QStringLiteral("field"))->image());
     EXPECT_FALSE(same_electron_positions(form.world(), second.world()));
 }
 
 // ---- The frame -----------------------------------------------------------
 
-TEST_F(Form1Test, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
+TEST_F(MainWindowTest, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
 {
     stopFrames();
     World expected = form.world();
     kondrela::simulate_frame(expected);
 
-    form.kresba();
+    form.showNextFrame();
     const World& world = form.world();
     ASSERT_TRUE(same_electron_positions(world, expected));
 
@@ -286,7 +286,7 @@ TEST_F(Form1Test, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
               image.width() * image.height());
 }
 
-TEST_F(Form1Test, FramesRunOnTheirOwnWhileTheWindowIsUp)
+TEST_F(MainWindowTest, FramesRunOnTheirOwnWhileTheWindowIsUp)
 {
     const QImage before = field();
     EXPECT_TRUE(QTest::qWaitFor([&] { return field() != before; }, 2000));
@@ -364,9 +364,9 @@ void expect_signs(const QImage& panel, const QString& sign, const SignRows& rows
     EXPECT_TRUE(area_where(panel, QRect(0, 0, panel.width(), rows.top(1)), is_ink).isNull());
 }
 
-TEST_F(Form1Test, ElectrodePanelsFollowTheVoltage)
+TEST_F(MainWindowTest, ElectrodePanelsFollowTheVoltage)
 {
-    auto* voltage = control<QScrollBar>("ScrollBar1");
+    auto* voltage = control<QScrollBar>("voltageBar");
     for (const int volts : {100, 0, 1, 8, 64, 100, 0}) {
         SCOPED_TRACE(testing::Message() << volts << " V");
         voltage->setValue(volts);
@@ -386,55 +386,55 @@ TEST_F(Form1Test, ElectrodePanelsFollowTheVoltage)
     }
 }
 
-TEST_F(Form1Test, FramesLeaveThePanelsAlone)
+TEST_F(MainWindowTest, FramesLeaveThePanelsAlone)
 {
     stopFrames();
-    control<QScrollBar>("ScrollBar1")->setValue(40);
+    control<QScrollBar>("voltageBar")->setValue(40);
     const QImage right = rightPanel();
     const QImage left = leftPanel();
-    form.kresba();
-    click("BitBtn2");
+    form.showNextFrame();
+    click("regenerateButton");
     EXPECT_EQ(rightPanel(), right);
     EXPECT_EQ(leftPanel(), left);
 }
 
 // ---- The handlers --------------------------------------------------------
 
-TEST_F(Form1Test, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
+TEST_F(MainWindowTest, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("ScrollBar1"));
+    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("voltageBar"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(control<QScrollBar>("ScrollBar1")->value(), 1);
-    EXPECT_EQ(caption("Label2"), QStringLiteral("1 V"));
+    EXPECT_EQ(control<QScrollBar>("voltageBar")->value(), 1);
+    EXPECT_EQ(caption("voltageValue"), QStringLiteral("1 V"));
     EXPECT_EQ(form.world().voltage, 1);
     EXPECT_EQ(form.world().circuit_closed, 1);
     EXPECT_GT(count_of(rightPanel(), kGreen), 0);
     EXPECT_GT(count_of(leftPanel(), kGreen), 0);
 }
 
-TEST_F(Form1Test, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
+TEST_F(MainWindowTest, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
 {
     stopFrames();
     World& world = form.world();
     world.passed = 5;
     world.elapsed = 2.0;
-    form.udaje();
+    form.showReadouts();
 
-    auto* voltage = control<QScrollBar>("ScrollBar1");
+    auto* voltage = control<QScrollBar>("voltageBar");
     QTest::keyClick(voltage, Qt::Key_Right);
-    EXPECT_EQ(caption("Label2"), QStringLiteral("1 V"));
+    EXPECT_EQ(caption("voltageValue"), QStringLiteral("1 V"));
     EXPECT_EQ(world.circuit_closed, 1);
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.elapsed, 0.0);
-    EXPECT_EQ(caption("Label11"), QStringLiteral("5"));
-    EXPECT_EQ(caption("Label13"), QStringLiteral("2"));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("2"));
+    EXPECT_EQ(caption("passedValue"), QStringLiteral("5"));
+    EXPECT_EQ(caption("rateValue"), QStringLiteral("2"));
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("2"));
 
     QTest::keyClick(voltage, Qt::Key_Left);
-    EXPECT_EQ(caption("Label2"), QStringLiteral("0 V"));
+    EXPECT_EQ(caption("voltageValue"), QStringLiteral("0 V"));
     EXPECT_EQ(world.circuit_closed, 0);
     EXPECT_EQ(count_of(rightPanel(), kGreen), 0);
 
@@ -444,52 +444,52 @@ TEST_F(Form1Test, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
     EXPECT_EQ(world.elapsed, 3.0);
 
     QTest::keyClick(voltage, Qt::Key_End);
-    EXPECT_EQ(caption("Label2"), QStringLiteral("100 V"));
+    EXPECT_EQ(caption("voltageValue"), QStringLiteral("100 V"));
     EXPECT_EQ(world.voltage, 100);
 }
 
-TEST_F(Form1Test, SpeedBarSetsTheHopLength)
+TEST_F(MainWindowTest, SpeedBarSetsTheHopLength)
 {
-    auto* speed = control<QScrollBar>("ScrollBar2");
+    auto* speed = control<QScrollBar>("speedBar");
     QTest::keyClick(speed, Qt::Key_End);
-    EXPECT_EQ(caption("Label3"), QStringLiteral("5"));
+    EXPECT_EQ(caption("speedValue"), QStringLiteral("5"));
     EXPECT_EQ(form.world().jitter_step, 6);
     QTest::keyClick(speed, Qt::Key_Left);
-    EXPECT_EQ(caption("Label3"), QStringLiteral("4"));
+    EXPECT_EQ(caption("speedValue"), QStringLiteral("4"));
     EXPECT_EQ(form.world().jitter_step, 5);
     QTest::keyClick(speed, Qt::Key_Home);
-    EXPECT_EQ(caption("Label3"), QStringLiteral("1"));
+    EXPECT_EQ(caption("speedValue"), QStringLiteral("1"));
     EXPECT_EQ(form.world().jitter_step, 2);
 }
 
-TEST_F(Form1Test, StopKeepsTheLastFrameAndStartResumes)
+TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
 {
-    auto* frames = control<IntervalTimer>("Timer1");
-    auto* button = control<QPushButton>("BitBtn1");
-    click("BitBtn1");
+    auto* frames = control<IntervalTimer>("frameTimer");
+    auto* button = control<QPushButton>("runButton");
+    click("runButton");
     EXPECT_EQ(button->text(), QStringLiteral("start"));
     EXPECT_FALSE(form.world().running);
     EXPECT_FALSE(frames->isEnabled());
-    EXPECT_TRUE(control<IntervalTimer>("Timer2")->isEnabled()) << "the clock goes on";
+    EXPECT_TRUE(control<IntervalTimer>("clockTimer")->isEnabled()) << "the clock goes on";
     const QImage stopped = field();
     QTest::qWait(60);
     EXPECT_EQ(field(), stopped);
 
-    click("BitBtn1");
+    click("runButton");
     EXPECT_EQ(button->text(), QStringLiteral("stop"));
     EXPECT_TRUE(form.world().running);
     EXPECT_TRUE(frames->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return field() != stopped; }, 2000));
 }
 
-TEST_F(Form1Test, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
+TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
 {
     stopFrames();
-    form.kresba();
+    form.showNextFrame();
     const QImage before = field();
-    const QString passed = caption("Label11");
+    const QString passed = caption("passedValue");
 
-    click("BitBtn2");
+    click("regenerateButton");
     const QImage after = field();
     EXPECT_NE(after, before);
     const World& world = form.world();
@@ -503,30 +503,30 @@ TEST_F(Form1Test, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
     EXPECT_EQ(rgb(after, world.atom_x[9][5], world.atom_y[9][5]) == kBlue
                   || covered_by_electron_after(world, 0, world.atom_x[9][5], world.atom_y[9][5]),
               true);
-    EXPECT_EQ(control<QPushButton>("BitBtn1")->text(), QStringLiteral("start"));
+    EXPECT_EQ(control<QPushButton>("runButton")->text(), QStringLiteral("start"));
     EXPECT_FALSE(form.world().running);
-    EXPECT_EQ(caption("Label11"), passed);
+    EXPECT_EQ(caption("passedValue"), passed);
 
     QTest::qWait(40);
     EXPECT_EQ(field(), after) << "the picture stays while stopped";
 }
 
-TEST_F(Form1Test, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
+TEST_F(MainWindowTest, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
 {
     stopFrames();
     World& world = form.world();
     world.passed = -7;
     world.elapsed = 2.0;
     world.circuit_closed = 1;
-    form.udaje();
-    EXPECT_EQ(caption("Label11"), QStringLiteral("-7"));
-    EXPECT_EQ(caption("Label13"), QStringLiteral("-3"));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("2"));
+    form.showReadouts();
+    EXPECT_EQ(caption("passedValue"), QStringLiteral("-7"));
+    EXPECT_EQ(caption("rateValue"), QStringLiteral("-3"));
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("2"));
 
-    click("BitBtn3");
-    EXPECT_EQ(caption("Label11"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Label13"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
+    click("resetButton");
+    EXPECT_EQ(caption("passedValue"), QStringLiteral("0"));
+    EXPECT_EQ(caption("rateValue"), QStringLiteral("0"));
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.elapsed, 0.0);
     EXPECT_EQ(world.circuit_closed, 1);
@@ -534,41 +534,41 @@ TEST_F(Form1Test, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
 
 // ---- Measurement ---------------------------------------------------------
 
-TEST_F(Form1Test, TickingMeasuresUntickingFreezesTheReadouts)
+TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
 {
     stopFrames();
     World& world = form.world();
     tickMeasurement();
-    ASSERT_TRUE(control<QCheckBox>("CheckBox1")->isChecked());
+    ASSERT_TRUE(control<QCheckBox>("measureBox")->isChecked());
     EXPECT_EQ(world.circuit_closed, 0) << "the box is read by the frame";
 
     world.elapsed = 12.3;
-    form.kresba();
+    form.showNextFrame();
     EXPECT_EQ(world.circuit_closed, 1);
-    EXPECT_EQ(caption("Label9"), QStringLiteral("12.3"));
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("12.3"));
     const kondrela::Readouts shown = kondrela::readouts(world, ".");
-    EXPECT_EQ(caption("Label11"), QString::fromStdString(shown.passed));
-    EXPECT_EQ(caption("Label13"), QString::fromStdString(shown.rate));
+    EXPECT_EQ(caption("passedValue"), QString::fromStdString(shown.passed));
+    EXPECT_EQ(caption("rateValue"), QString::fromStdString(shown.rate));
 
     tickMeasurement();
     world.elapsed = 20.0;
-    form.kresba();
+    form.showNextFrame();
     EXPECT_EQ(world.elapsed, 0.0);
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.circuit_closed, 1) << "only the voltage opens the circuit";
-    EXPECT_EQ(caption("Label9"), QStringLiteral("12.3")) << "frozen";
-    EXPECT_EQ(caption("Label11"), QString::fromStdString(shown.passed));
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("12.3")) << "frozen";
+    EXPECT_EQ(caption("passedValue"), QString::fromStdString(shown.passed));
 
     tickMeasurement();
-    form.kresba();
-    EXPECT_EQ(caption("Label9"), QStringLiteral("0"));
-    EXPECT_EQ(caption("Label13"), caption("Label11")) << "no clock tick yet: the rate is the count";
+    form.showNextFrame();
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
+    EXPECT_EQ(caption("rateValue"), caption("passedValue")) << "no clock tick yet: the rate is the count";
 }
 
 // The readouts change nearly every frame and are measured the quick way;
 // each must still end up exactly as wide as its size hint, from short texts
 // to long ones and back (a label left too wide would show stale digits).
-TEST_F(Form1Test, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
+TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
 {
     stopFrames();
     World& world = form.world();
@@ -581,28 +581,28 @@ TEST_F(Form1Test, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
     for (const Reading& reading : readings) {
         world.elapsed = reading.elapsed;
         world.passed = reading.passed;
-        form.kresba();
-        for (const char* name : {"Label9", "Label11", "Label13"}) {
+        form.showNextFrame();
+        for (const char* name : {"timeValue", "passedValue", "rateValue"}) {
             const auto* label = control<QLabel>(name);
             EXPECT_EQ(label->width(), label->sizeHint().width()) << name << " showing " << label->text().toStdString();
         }
     }
 }
 
-TEST_F(Form1Test, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
+TEST_F(MainWindowTest, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
 {
     stopFrames();
     QTest::qWait(250);
     EXPECT_EQ(form.world().elapsed, 0.0) << "open circuit";
 
-    QTest::keyClick(control<QScrollBar>("ScrollBar1"), Qt::Key_Right);
+    QTest::keyClick(control<QScrollBar>("voltageBar"), Qt::Key_Right);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.world().elapsed >= 0.2; }, 2000));
-    EXPECT_EQ(caption("Label9"), QStringLiteral("0")) << "no frame, no readout";
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("0")) << "no frame, no readout";
 }
 
 // The time readout in the separator of the user's locale, read at start and
 // again when the application is told the locale changed.
-TEST_F(Form1Test, TimeReadoutUsesTheLocalesDecimalSeparator)
+TEST_F(MainWindowTest, TimeReadoutUsesTheLocalesDecimalSeparator)
 {
     struct Case {
         double seconds;
@@ -617,8 +617,8 @@ TEST_F(Form1Test, TimeReadoutUsesTheLocalesDecimalSeparator)
 
     auto shown_for = [this](double seconds) {
         form.world().elapsed = seconds;
-        form.kresba();
-        return caption("Label9");
+        form.showNextFrame();
+        return caption("timeValue");
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown_for(c.seconds), QString::fromLatin1(c.full_stop)) << c.seconds;
@@ -637,7 +637,7 @@ TEST_F(Form1Test, TimeReadoutUsesTheLocalesDecimalSeparator)
 
 // Run once in the tests' C locale and once with a Czech environment, where
 // the build names the separator the environment should give.
-TEST_F(Form1Test, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
+TEST_F(MainWindowTest, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
 {
     const QString separator = QLocale::system().decimalPoint();
     const QByteArray named = qgetenv("KONDRELA_EXPECTED_SEPARATOR");
@@ -649,8 +649,8 @@ TEST_F(Form1Test, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
     stopFrames();
     tickMeasurement();
     form.world().elapsed = 0.1;
-    form.kresba();
-    EXPECT_EQ(caption("Label9"), QStringLiteral("0") + separator + QStringLiteral("1"));
+    form.showNextFrame();
+    EXPECT_EQ(caption("timeValue"), QStringLiteral("0") + separator + QStringLiteral("1"));
 }
 
 } // namespace
