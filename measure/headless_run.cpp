@@ -1,7 +1,6 @@
 #include "headless_run.h"
 
-#include "measurement.h"
-#include "world.h"
+#include "session.h"
 
 #include <memory>
 
@@ -9,31 +8,21 @@ namespace kondrela {
 
 namespace {
 
-constexpr int kFramesPerSecond = 100;
-constexpr int kFramesPerClockTick = 10;
-
-// The window's creation handler with the chosen seed in place of the clock,
-// then the voltage bar moved to the chosen voltage.
-void start_up(World& world, const RunSettings& settings)
+// The window's start-up with the chosen seed in place of the clock and the
+// measure box ticked, then the voltage bar moved to the chosen voltage.
+void start_up(Session& session, const RunSettings& settings)
 {
-    world.circuit_closed = 0;
-    world.jitter_step = settings.speed + 1;
-    world.running = true;
-    world.voltage = 0;
-    place_atoms(world);  // from the zero seed: the same lattice at every start
-    world.rand_seed = settings.seed;
-    seed_electrons(world);
-    apply_voltage(world, settings.voltage);
+    session.start_up(0, settings.speed, settings.seed);
+    session.set_measure_box(true);
+    session.set_voltage(settings.voltage);
 }
 
-// One frame of the animation with the box ticked, and the clock's tick when
-// ten frames (100 ms at the nominal pace) have passed.
-void frame(World& world, std::int64_t number)
+// One frame, and the clock's tick when a tick's worth of frames has passed.
+void frame(Session& session, std::int64_t number)
 {
-    simulate_frame(world);
-    readout_step(world, true);
+    session.frame();
     if (number % kFramesPerClockTick == 0)
-        clock_tick(world);
+        session.clock_tick();
 }
 
 bool is_raised(const std::atomic<bool>* flag)
@@ -59,9 +48,9 @@ std::optional<RunResult> detail::run_headless(const RunSettings& settings,
                                               const std::atomic<bool>* also_cancel,
                                               std::atomic<std::uint64_t>* frames_done)
 {
-    // A world is large; the run keeps its own on the heap, zeroed.
-    const auto world = std::make_unique<World>();
-    start_up(*world, settings);
+    // A world is large; the run keeps its session on the heap.
+    const auto session = std::make_unique<Session>();
+    start_up(*session, settings);
 
     // Without a warm-up there is nothing to reset: the voltage has just
     // restarted the measurement.
@@ -70,18 +59,19 @@ std::optional<RunResult> detail::run_headless(const RunSettings& settings,
     for (std::int64_t number = 1; number <= last_frame; ++number) {
         if (is_raised(cancel) || is_raised(also_cancel))
             return std::nullopt;
-        frame(*world, number);
+        frame(*session, number);
         if (number == warmup_frames)
-            reset_measurement(*world);
+            session->reset_measurement();
         if (frames_done != nullptr)
             frames_done->fetch_add(1, std::memory_order_relaxed);
     }
 
+    const World& world = session->world();
     RunResult result;
-    result.passed = world->passed;
-    result.seconds = world->elapsed;
+    result.passed = world.passed;
+    result.seconds = world.elapsed;
     result.electrons_per_second =
-        world->elapsed == 0 ? 0.0 : static_cast<double>(world->passed) / world->elapsed;
+        world.elapsed == 0 ? 0.0 : static_cast<double>(world.passed) / world.elapsed;
     return result;
 }
 

@@ -1,6 +1,9 @@
 #include "measurement.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,67 +40,107 @@ void apply_voltage(World& world, std::int32_t voltage)
     world.passed = 0;
 }
 
-std::string integer_text(std::int64_t value)
+void ReadoutText::append(std::string_view text)
 {
-    return std::to_string(value);
+    const std::size_t count = std::min(text.size(), kCapacity - size_);
+    std::copy_n(text.data(), count, chars_.data() + size_);
+    size_ += count;
 }
 
-std::string number_text(double value, std::string_view decimal_separator)
+void ReadoutText::append(std::size_t count, char repeated)
 {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    if (value == 0)
-        return "0";
+    count = std::min(count, kCapacity - size_);
+    std::fill_n(chars_.data() + size_, count, repeated);
+    size_ += count;
+}
+
+void write_integer_text(std::int64_t value, ReadoutText& text)
+{
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.clear();
+    text.append(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+void write_number_text(double value, std::string_view decimal_separator, ReadoutText& text)
+{
+    text.clear();
+    if (!std::isfinite(value)) {
+        text.append(std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF"));
+        return;
+    }
+    if (value == 0) {
+        text.append("0");
+        return;
+    }
 
     // 15 significant digits as d.dddddddddddddde+XX, then laid out plainly.
     char scientific[40];
     std::snprintf(scientific, sizeof scientific, "%.14e", value);
-    const std::string_view text(scientific);
-    const bool negative = text.front() == '-';
+    const std::string_view written(scientific);
+    const bool negative = written.front() == '-';
     const std::size_t mantissa_start = negative ? 1 : 0;
-    const std::size_t exponent_mark = text.find('e');
-    std::string digits;
+    const std::size_t exponent_mark = written.find('e');
+    char digit_chars[16];
+    std::size_t digit_count = 0;
     for (std::size_t n = mantissa_start; n < exponent_mark; ++n)
-        if (text[n] != '.')
-            digits += text[n];
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+        if (written[n] != '.')
+            digit_chars[digit_count++] = written[n];
+    while (digit_count > 1 && digit_chars[digit_count - 1] == '0')
+        --digit_count;
+    const std::string_view digits(digit_chars, digit_count);
     const int exponent = std::atoi(scientific + exponent_mark + 1);
 
-    std::string whole;
-    std::string after_point;
+    if (negative)
+        text.append("-");
     if (exponent < 0) {
-        whole = "0";
-        after_point = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text.append("0");
+        text.append(decimal_separator);
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text.append(digits);
+        return;
+    }
+    const auto point = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= point) {
+        text.append(digits);
+        text.append(point - digits.size(), '0');
     } else {
-        const auto point = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= point) {
-            whole = digits + std::string(point - digits.size(), '0');
-        } else {
-            whole = digits.substr(0, point);
-            after_point = digits.substr(point);
-        }
+        text.append(digits.substr(0, point));
+        text.append(decimal_separator);
+        text.append(digits.substr(point));
     }
-    std::string result = negative ? "-" : "";
-    result += whole;
-    if (!after_point.empty()) {
-        result += decimal_separator;
-        result += after_point;
-    }
-    return result;
+}
+
+std::string integer_text(std::int64_t value)
+{
+    ReadoutText text;
+    write_integer_text(value, text);
+    return std::string(text.view());
+}
+
+std::string number_text(double value, std::string_view decimal_separator)
+{
+    ReadoutText text;
+    write_number_text(value, decimal_separator, text);
+    return std::string(text.view());
+}
+
+ReadoutValues readout_values(const World& world)
+{
+    ReadoutValues values;
+    values.passed = world.passed;
+    values.rate = world.elapsed == 0
+        ? world.passed
+        : truncate(static_cast<Real>(world.passed) / static_cast<Real>(world.elapsed));
+    values.time = static_cast<double>(
+        static_cast<Real>(round_half_even(static_cast<Real>(world.elapsed) * 10)) / 10);
+    return values;
 }
 
 Readouts readouts(const World& world, std::string_view decimal_separator)
 {
-    Readouts texts;
-    texts.passed = integer_text(world.passed);
-    texts.rate = world.elapsed == 0
-        ? integer_text(world.passed)
-        : integer_text(truncate(static_cast<Real>(world.passed) / static_cast<Real>(world.elapsed)));
-    const double shown_time = static_cast<double>(
-        static_cast<Real>(round_half_even(static_cast<Real>(world.elapsed) * 10)) / 10);
-    texts.time = number_text(shown_time, decimal_separator);
-    return texts;
+    const ReadoutValues values = readout_values(world);
+    return {integer_text(values.passed), integer_text(values.rate), number_text(values.time, decimal_separator)};
 }
 
 } // namespace kondrela

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "caption_width.h"
 #include "cell_font.h"
+#include "electrode_panels.h"
 #include "field_drawing.h"
 #include "measuring_menu.h"
 
@@ -12,29 +13,24 @@
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kSignGreen(0, 128, 0);
-constexpr int kFrameInterval = 1;   // as short as the timer allows
-constexpr int kClockInterval = 100; // one tenth of a second per tick
-
-QString text_of(std::int64_t value)
+QString textOf(std::string_view text)
 {
-    return QString::fromStdString(kondrela::integer_text(value));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A label is as wide as its text, so a short text leaves no stale background.
-void fit_to_text(QLabel* label)
+void fitToText(QLabel* label)
 {
     label->resize(captionWidth(*label), label->height());
 }
 
 // Says whether the text changed.
-bool show_caption(QLabel* label, const QString& text)
+bool showCaption(QLabel* label, const QString& text)
 {
     if (label->text() == text)
         return false;
     label->setText(text);
-    fit_to_text(label);
+    fitToText(label);
     return true;
 }
 
@@ -44,7 +40,6 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     : QWidget(parent)
     , frameTimer(this)
     , clockTimer(this)
-    , start_seed_(startSeed)
 {
     installFontFallbacks();
     installAccessibleInterfaces();
@@ -54,19 +49,20 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     // Labels size themselves to their text in the fonts of their style sheets.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>())
-        fit_to_text(label);
+        fitToText(label);
 
     frameTimer.setObjectName(QStringLiteral("frameTimer"));
-    frameTimer.setInterval(kFrameInterval);
+    frameTimer.setInterval(kondrela::kFrameIntervalMs);
     clockTimer.setObjectName(QStringLiteral("clockTimer"));
-    clockTimer.setInterval(kClockInterval);
+    clockTimer.setInterval(kondrela::kClockIntervalMs);
 
     connect(voltageBar, &QScrollBar::valueChanged, this, &MainWindow::applyVoltage);
     connect(speedBar, &QScrollBar::valueChanged, this, &MainWindow::applySpeed);
     connect(runButton, &QPushButton::clicked, this, &MainWindow::toggleRunning);
     connect(regenerateButton, &QPushButton::clicked, this, &MainWindow::regenerate);
     connect(resetButton, &QPushButton::clicked, this, &MainWindow::resetMeasurement);
-    connect(&frameTimer, &IntervalTimer::tick, this, &MainWindow::advanceFrame);
+    connect(measureBox, &QCheckBox::toggled, this, [this](bool ticked) { session_.set_measure_box(ticked); });
+    connect(&frameTimer, &IntervalTimer::tick, this, &MainWindow::showNextFrame);
     connect(&clockTimer, &IntervalTimer::tick, this, &MainWindow::tickClock);
 
     voltageBar->setFocus();
@@ -76,23 +72,25 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     // Both timers run from creation; their first ticks come with the event loop.
     frameTimer.setEnabled(true);
     clockTimer.setEnabled(true);
-    startUp();
+    session_.set_measure_box(measureBox->isChecked());
+    showChanges(session_.start_up(voltageBar->value(), speedBar->value(), startSeed));
     new MeasuringMenu(this);
 }
 
 kondrela::World& MainWindow::world()
 {
-    return world_;
+    return session_.world();
 }
 
 QString MainWindow::decimalSeparator() const
 {
-    return QString::fromStdString(decimal_separator_);
+    return decimal_separator_;
 }
 
 MainWindow::MeasurementState MainWindow::measurement() const
 {
-    return {measureBox->isChecked() && world_.circuit_closed == 1, world_.elapsed, world_.passed};
+    const kondrela::World& world = session_.world();
+    return {session_.measuring(), world.elapsed, world.passed};
 }
 
 // The default locale is the system's, the one the user's environment sets,
@@ -100,7 +98,8 @@ MainWindow::MeasurementState MainWindow::measurement() const
 void MainWindow::readDecimalSeparator()
 {
     const QString point = QLocale().decimalPoint();
-    decimal_separator_ = point.isEmpty() ? std::string(".") : point.toStdString();
+    decimal_separator_ = point.isEmpty() ? QStringLiteral(".") : point;
+    session_.set_decimal_separator(decimal_separator_.toStdString());
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -110,102 +109,65 @@ void MainWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-// One complete frame. Nothing is drawn on the field before it is cleared and
-// nothing after the electrons.
 void MainWindow::showNextFrame()
 {
-    clearField(*field);
-    placeAtoms();
-    moveElectrons();
-    const bool measuring = kondrela::readout_step(world_, measureBox->isChecked());
-    if (measuring)
-        showReadouts();
-    showMeasuring(measuring);
-}
-
-// The atoms take their random places first and are drawn after; the drawing
-// draws no random numbers, so this is the same as drawing each on placing it.
-void MainWindow::placeAtoms()
-{
-    kondrela::place_atoms(world_);
-    drawAtoms(*field, world_);
-}
-
-void MainWindow::moveElectrons()
-{
-    thermal_hops();
-    motion_pass();
-    drawElectrons(*field, world_);
-}
-
-void MainWindow::motion_pass()
-{
-    kondrela::motion_pass(world_);
-}
-
-void MainWindow::thermal_hops()
-{
-    kondrela::thermal_hops(world_);
-}
-
-// Both electrode panels for the present voltage: white with the edge line
-// that meets the field, and from 1 V up nine signs on each, growing by one
-// size step every 8 V.
-void MainWindow::drawElectrodeSigns()
-{
-    const QRect area = field->clientRect();
-    negativeElectrode->setBrushColor(kWhite);
-    negativeElectrode->fillRect(area);
-    positiveElectrode->setBrushColor(kWhite);
-    positiveElectrode->fillRect(area);
-    negativeElectrode->moveTo(0, 0);
-    negativeElectrode->lineTo(0, kondrela::kFieldHeight);
-    positiveElectrode->moveTo(48, 0);
-    positiveElectrode->lineTo(48, kondrela::kFieldHeight);
-    if (world_.voltage <= 0)
-        return;
-
-    world_.sign_scale = world_.voltage / 8 + 1;
-    const int scale = world_.sign_scale;
-    for (int k = 1; k <= 9; ++k) {
-        const int top = 55 * k - scale - 40;
-        drawSign(*negativeElectrode, 20 - scale / 2, top, QStringLiteral("-"));
-        drawSign(*positiveElectrode, 20 - scale, top, QStringLiteral("+"));
-    }
-}
-
-void MainWindow::drawSign(ImageCanvas& panel, int x, int y, const QString& sign)
-{
-    panel.setFontHeight(3 * world_.sign_scale + 30);
-    panel.setFontName(QStringLiteral("times"));
-    panel.setFontColor(kSignGreen);
-    panel.setFontBold(true);
-    panel.textOut(x, y, sign);
+    showChanges(session_.frame());
 }
 
 void MainWindow::showReadouts()
 {
-    const kondrela::Readouts texts = kondrela::readouts(world_, decimal_separator_);
-    bool changed = show_caption(passedValue, QString::fromStdString(texts.passed));
-    changed |= show_caption(rateValue, QString::fromStdString(texts.rate));
-    changed |= show_caption(timeValue, QString::fromStdString(texts.time));
-    if (changed && measuring_shown_)
-        announcePictureStateChange();
+    showChanges(session_.refresh_readouts());
 }
 
-// Whether the pictures' descriptions tell the readouts.
-void MainWindow::showMeasuring(bool measuring)
+// Draws what changed. Nothing is drawn on the field before it is cleared and
+// nothing after the electrons.
+void MainWindow::showChanges(const kondrela::Changes& changes)
 {
-    if (measuring == measuring_shown_)
-        return;
-    measuring_shown_ = measuring;
-    announcePictureStateChange();
+    const kondrela::World& world = session_.world();
+    if (changes.field) {
+        clearField(*field);
+        drawAtoms(*field, world);
+        if (changes.field_electrons)
+            drawElectrons(*field, world);
+    }
+    if (changes.electrodes)
+        drawElectrodePanels(*negativeElectrode, *positiveElectrode, session_.signs_shown(), session_.sign_scale());
+
+    // The descriptions tell the readouts while they follow the measurement:
+    // a new text is announced when they did before this change, a turn of
+    // that state always.
+    const bool readoutsWereLive = session_.readouts_live() != changes.readouts_live_changed;
+    const bool readoutsChanged = showCaptions(changes.captions);
+    if ((readoutsChanged && readoutsWereLive) || changes.readouts_live_changed)
+        announcePictureStateChange();
+
+    if (changes.running_changed) {
+        frameTimer.setEnabled(session_.running());
+        runButton->setText(session_.running() ? tr("stop") : tr("start"));
+    }
+}
+
+// Says whether a readout's text changed.
+bool MainWindow::showCaptions(std::uint32_t captions)
+{
+    if (captions & kondrela::kVoltageCaption)
+        showCaption(voltageValue, tr("%1 V").arg(session_.voltage()));
+    if (captions & kondrela::kSpeedCaption)
+        showCaption(speedValue, QString::number(session_.speed()));
+    bool readoutsChanged = false;
+    if (captions & kondrela::kPassedCaption)
+        readoutsChanged |= showCaption(passedValue, textOf(session_.passed_text()));
+    if (captions & kondrela::kRateCaption)
+        readoutsChanged |= showCaption(rateValue, textOf(session_.rate_text()));
+    if (captions & kondrela::kTimeCaption)
+        readoutsChanged |= showCaption(timeValue, textOf(session_.time_text()));
+    return readoutsChanged;
 }
 
 QString MainWindow::describePictureState() const
 {
     QString state = tr("Napětí %1.").arg(voltageValue->text());
-    if (measuring_shown_)
+    if (session_.readouts_live())
         state += QLatin1Char(' ')
             + tr("Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.")
                   .arg(timeValue->text(), passedValue->text(), rateValue->text());
@@ -218,78 +180,36 @@ void MainWindow::announcePictureStateChange()
         announceDescriptionChange(picture);
 }
 
-void MainWindow::applyVoltage()
+void MainWindow::applyVoltage(int voltage)
 {
-    kondrela::apply_voltage(world_, voltageBar->value());
-    show_caption(voltageValue, tr("%1 V").arg(text_of(world_.voltage)));
-    drawElectrodeSigns();
+    showChanges(session_.set_voltage(voltage));
     announcePictureStateChange();
     emit measurementRestarted();
 }
 
-void MainWindow::startUp()
+void MainWindow::applySpeed(int speed)
 {
-    world_.circuit_closed = 0;
-    world_.jitter_step = speedBar->value() + 1;
-    show_caption(speedValue, text_of(world_.jitter_step - 1));
-    world_.running = true;
-    world_.voltage = voltageBar->value();
-    show_caption(voltageValue, tr("%1 V").arg(text_of(world_.voltage)));
-    showReadouts();
-    // The lattice is drawn before the clock re-seeds the random source, so it
-    // is the same at every start; the electrons are not.
-    placeAtoms();
-    drawElectrodeSigns();
-    if (start_seed_)
-        world_.rand_seed = *start_seed_;
-    else
-        kondrela::reseed_from_clock(world_);
-    kondrela::seed_electrons(world_);
-}
-
-void MainWindow::advanceFrame()
-{
-    showNextFrame();
+    showChanges(session_.set_speed(speed));
 }
 
 void MainWindow::toggleRunning()
 {
-    if (world_.running) {
-        frameTimer.setEnabled(false);
-        runButton->setText(tr("start"));
-        world_.running = false;
-    } else {
-        frameTimer.setEnabled(true);
-        runButton->setText(tr("stop"));
-        world_.running = true;
-    }
+    showChanges(session_.toggle_running());
 }
 
 // A new piece of metal, on screen at once even while the animation stands.
 void MainWindow::regenerate()
 {
-    clearField(*field);
-    placeAtoms();
-    kondrela::reseed_from_clock(world_);
-    kondrela::clear_dynamics(world_);
-    kondrela::seed_electrons(world_);
-    moveElectrons();
-}
-
-void MainWindow::applySpeed()
-{
-    world_.jitter_step = speedBar->value() + 1;
-    show_caption(speedValue, text_of(world_.jitter_step - 1));
+    showChanges(session_.regenerate());
 }
 
 void MainWindow::tickClock()
 {
-    kondrela::clock_tick(world_);
+    session_.clock_tick();
 }
 
 void MainWindow::resetMeasurement()
 {
-    kondrela::reset_measurement(world_);
-    showReadouts();
+    showChanges(session_.reset_measurement());
     emit measurementRestarted();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The one window: the field of metal between its two electrodes, the voltage
-// and speed settings, the stop and regenerate buttons and the measurement.
+// and speed bars, the run, regenerate and reset buttons and the measure box.
+// It shows a session: its controls' changes and its timers' ticks go to the
+// session, and it draws what the session says changed.
 
 #include "accessibility.h"
 #include "interval_timer.h"
 #include "ui_main_window.h"
 
-#include <measurement.h>
+#include <session.h>
 #include <world.h>
 
 #include <QString>
@@ -14,24 +16,19 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 class MainWindow : public QWidget, public PictureStateDescriber, private Ui::MainWindow {
     Q_OBJECT
 
 public:
-    // Builds every control, then runs startUp. The random source starts
-    // from the clock, or from startSeed when one is given (a reproducible
-    // start; regeneration still takes the clock).
+    // Builds every control, then starts the session up. The random source
+    // starts from the clock, or from startSeed when one is given (a
+    // reproducible start; regeneration still takes the clock).
     explicit MainWindow(QWidget* parent = nullptr, std::optional<std::uint32_t> startSeed = std::nullopt);
 
+    // One frame of the session, drawn: what the frame timer's tick does.
     void showNextFrame();
-    void placeAtoms();
-    void moveElectrons();
-    void motion_pass();
-    void thermal_hops();
-    void drawElectrodeSigns();
-
+    // The readouts shown again from the world as it stands.
     void showReadouts();
 
     // What the program's own tests look at and hold steady: the piece of
@@ -59,26 +56,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void applyVoltage();
-    void startUp();
-    void advanceFrame();
+    void applyVoltage(int voltage);
+    void applySpeed(int speed);
     void toggleRunning();
     void regenerate();
-    void applySpeed();
-    void tickClock();
     void resetMeasurement();
+    void tickClock();
 
+    void showChanges(const kondrela::Changes& changes);
+    bool showCaptions(std::uint32_t captions);
     void readDecimalSeparator();
-    void showMeasuring(bool measuring);
     void announcePictureStateChange();
-    void drawSign(ImageCanvas& panel, int x, int y, const QString& sign);
 
     IntervalTimer frameTimer;
     IntervalTimer clockTimer;
 
-    // The whole simulated state, zeroed when the window comes into being.
-    kondrela::World world_{};
-    bool measuring_shown_ = false;  // the readouts follow the measurement
-    std::optional<std::uint32_t> start_seed_;
-    std::string decimal_separator_;  // UTF-8, as the readout texts are made
+    kondrela::Session session_;
+    QString decimal_separator_;
 };

@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
     EXPECT_EQ(control<ImageCanvas>("field")->geometry(), QRect(48, 40, 921, 521));
     EXPECT_EQ(control<ImageCanvas>("negativeElectrode")->geometry(), QRect(968, 40, 49, 521));
     EXPECT_EQ(control<ImageCanvas>("positiveElectrode")->geometry(), QRect(0, 40, 49, 521));
-    EXPECT_EQ(control<IntervalTimer>("frameTimer")->interval(), 10) << "1 ms, raised to the floor";
+    EXPECT_EQ(control<IntervalTimer>("frameTimer")->interval(), 10) << "the model's pace";
     EXPECT_EQ(control<IntervalTimer>("clockTimer")->interval(), 100);
 }
 
