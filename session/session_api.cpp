@@ -1,0 +1,131 @@
+#include "session_api.h"
+
+#include "session.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+kondrela::Session& session()
+{
+    static kondrela::Session the_session;
+    return the_session;
+}
+
+std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
+
+std::optional<std::uint32_t> seed_of(std::int64_t seed)
+{
+    if (seed < 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
+}
+
+std::uint32_t bits_of(const kondrela::Changes& changes)
+{
+    std::uint32_t bits = changes.captions << kApiCaptionShift;
+    if (changes.field)
+        bits |= kApiField;
+    if (changes.field_electrons)
+        bits |= kApiFieldElectrons;
+    if (changes.electrodes)
+        bits |= kApiElectrodes;
+    if (changes.readouts_live_changed)
+        bits |= kApiReadoutsLiveChanged;
+    if (changes.measurement_restarted)
+        bits |= kApiMeasurementRestarted;
+    if (changes.running_changed)
+        bits |= kApiRunningChanged;
+    return bits;
+}
+
+} // namespace
+
+extern "C" {
+
+std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed)
+{
+    return bits_of(session().start_up(voltage, speed, seed_of(seed)));
+}
+
+std::uint32_t kondrela_frame()
+{
+    return bits_of(session().frame());
+}
+
+std::uint32_t kondrela_regenerate(std::int64_t seed)
+{
+    return bits_of(session().regenerate(seed_of(seed)));
+}
+
+std::uint32_t kondrela_set_voltage(std::int32_t voltage)
+{
+    return bits_of(session().set_voltage(voltage));
+}
+
+std::uint32_t kondrela_set_speed(std::int32_t speed)
+{
+    return bits_of(session().set_speed(speed));
+}
+
+void kondrela_set_measure_box(std::int32_t ticked)
+{
+    session().set_measure_box(ticked != 0);
+}
+
+std::uint32_t kondrela_toggle_running()
+{
+    return bits_of(session().toggle_running());
+}
+
+void kondrela_clock_tick()
+{
+    session().clock_tick();
+}
+
+std::uint32_t kondrela_reset_measurement()
+{
+    return bits_of(session().reset_measurement());
+}
+
+std::uint32_t kondrela_refresh_readouts()
+{
+    return bits_of(session().refresh_readouts());
+}
+
+void kondrela_set_decimal_separator(std::int32_t size)
+{
+    const auto length = static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, kondrela_text_buffer_size()));
+    session().set_decimal_separator(std::string_view(text_buffer.data(), length));
+}
+
+std::int32_t kondrela_voltage() { return session().voltage(); }
+std::int32_t kondrela_speed() { return session().speed(); }
+std::int32_t kondrela_running() { return session().running() ? 1 : 0; }
+std::int32_t kondrela_measuring() { return session().measuring() ? 1 : 0; }
+std::int32_t kondrela_readouts_live() { return session().readouts_live() ? 1 : 0; }
+std::int32_t kondrela_signs_shown() { return session().signs_shown() ? 1 : 0; }
+std::int32_t kondrela_sign_scale() { return session().sign_scale(); }
+double kondrela_elapsed() { return session().world().elapsed; }
+double kondrela_passed() { return static_cast<double>(session().world().passed); }
+
+std::int32_t kondrela_readout_text(std::int32_t which)
+{
+    const kondrela::Session& s = session();
+    const std::string_view text = which == 0 ? s.time_text() : which == 1 ? s.passed_text() : s.rate_text();
+    const std::size_t size = std::min(text.size(), text_buffer.size());
+    std::copy_n(text.data(), size, text_buffer.data());
+    return static_cast<std::int32_t>(size);
+}
+
+char* kondrela_text_buffer() { return text_buffer.data(); }
+std::int32_t kondrela_text_buffer_size() { return static_cast<std::int32_t>(text_buffer.size()); }
+
+const std::int32_t* kondrela_atom_x() { return &session().world().atom_x[0][0]; }
+const std::int32_t* kondrela_atom_y() { return &session().world().atom_y[0][0]; }
+const std::int32_t* kondrela_electron_x() { return session().world().elec_x; }
+const std::int32_t* kondrela_electron_y() { return session().world().elec_y; }
+}
