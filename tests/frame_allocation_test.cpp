@@ -2,6 +2,7 @@
 // counted while frames run.
 
 #include "measurement.h"
+#include "session.h"
 #include "world.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,34 @@ TEST(Frame, AllocatesNothing)
     kept = new int(7);
     delete kept;
     EXPECT_EQ(allocations.load() - probe_before, 1);
+}
+
+// What a front-end calls while it runs: frames with changing readouts, the
+// clock, the reset, the controls.
+TEST(SessionFrame, AllocatesNothing)
+{
+    static Session session;
+    session.start_up(0, 2, 5u);
+    session.set_decimal_separator(",");
+    session.set_measure_box(true);
+
+    const long before = allocations.load();
+    session.set_voltage(100);
+    for (int frame = 1; frame <= 300; ++frame) {
+        session.frame();
+        if (frame % kFramesPerClockTick == 0)
+            session.clock_tick();
+        if (frame == 150) {
+            session.reset_measurement();
+            session.set_speed(4);
+            session.set_measure_box(false);
+        }
+        if (frame == 200)
+            session.set_measure_box(true);
+    }
+    session.regenerate(9u);
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_NE(session.passed_text(), "0") << "the readouts did change";
 }
 
 } // namespace

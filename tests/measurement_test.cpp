@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace kondrela {
 namespace {
 
@@ -112,6 +115,14 @@ TEST(ReadoutTexts, IntegerAndNumberForms)
     EXPECT_EQ(number_text(1e20, "."), "100000000000000000000");
     EXPECT_EQ(number_text(2.0 / 3.0, "."), "0.666666666666667");
     EXPECT_EQ(number_text(123456789.1, ","), "123456789,1");
+
+    // The extremes of a double still fit whole: 309 digits, and 323 zeros
+    // after the separator before the first digit.
+    const std::string largest = number_text(std::numeric_limits<double>::max(), ".");
+    EXPECT_EQ(largest.size(), 309u);
+    EXPECT_EQ(largest.substr(0, 15), "179769313486232");
+    const std::string smallest = number_text(-std::numeric_limits<double>::denorm_min(), "\xd9\xab");
+    EXPECT_EQ(smallest, "-0\xd9\xab" + std::string(323, '0') + "494065645841247");
 }
 
 } // namespace
