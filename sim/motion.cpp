@@ -84,9 +84,9 @@ void add_wall_forces(World& world, int i)
     const std::int32_t x = world.elec_x[i];
     const std::int32_t y = world.elec_y[i];
     if (world.circuit_closed == 0)
-        world.elec_ax[i] = (world.elec_ax[i] - wall_push(sub32(915, x), world.jitter_step))
+        world.elec_ax[i] = (world.elec_ax[i] - wall_push(sub32(kRightWall, x), world.jitter_step))
             + wall_push(x, world.jitter_step);
-    world.elec_ay[i] = (world.elec_ay[i] - wall_push(sub32(515, y), world.jitter_step))
+    world.elec_ay[i] = (world.elec_ay[i] - wall_push(sub32(kBottomWall, y), world.jitter_step))
         + wall_push(y, world.jitter_step);
 }
 
@@ -127,7 +127,7 @@ void reflect_at_side_walls(World& world, int i)
 {
     if (world.circuit_closed != 0)
         return;
-    reflect_between(world.elec_x[i], world.elec_vx[i], world.elec_ax[i], 6, 915);
+    reflect_between(world.elec_x[i], world.elec_vx[i], world.elec_ax[i], kLeftWall, kRightWall);
 }
 
 // Leaving through the left edge counts one electron passed, through the right
@@ -136,19 +136,19 @@ void reflect_at_side_walls(World& world, int i)
 void wrap_around(World& world, int i)
 {
     std::int32_t& x = world.elec_x[i];
-    if (x < -5) {
-        x = 926;
+    if (x < kWrapLeft) {
+        x = kWrapRight;
         world.passed = static_cast<std::int64_t>(static_cast<std::uint64_t>(world.passed) + 1u);
     }
-    if (x > 926) {
-        x = -5;
+    if (x > kWrapRight) {
+        x = kWrapLeft;
         world.passed = static_cast<std::int64_t>(static_cast<std::uint64_t>(world.passed) - 1u);
     }
 }
 
 void reflect_at_top_and_bottom(World& world, int i)
 {
-    reflect_between(world.elec_y[i], world.elec_vy[i], world.elec_ay[i], 6, 515);
+    reflect_between(world.elec_y[i], world.elec_vy[i], world.elec_ay[i], kTopWall, kBottomWall);
 }
 
 // An electron that has run into an atom bounces back and is knocked aside by a

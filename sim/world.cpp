@@ -81,8 +81,8 @@ void seed_electrons(World& world)
 {
     for (int k = 1; k <= kElectrons; ++k) {
         do {
-            world.elec_x[k] = random_below(world, 909) + 6;
-            world.elec_y[k] = random_below(world, 509) + 6;
+            world.elec_x[k] = random_below(world, kRightWall - kLeftWall) + kLeftWall;
+            world.elec_y[k] = random_below(world, kBottomWall - kTopWall) + kTopWall;
         } while (inside_atom_box(world, world.elec_x[k], world.elec_y[k]));
     }
 }
@@ -125,13 +125,13 @@ void correct_hop_at_walls(World& world, int k)
     const std::int32_t step = world.jitter_step;
     std::int32_t& x = world.elec_x[k];
     std::int32_t& y = world.elec_y[k];
-    if (x < 6)
+    if (x < kLeftWall)
         x = add32(x, mul32(std::abs(world.hop_dx), step));
-    if (x > 915)
+    if (x > kRightWall)
         x = sub32(x, mul32(step, world.hop_dx));
-    if (y < 6)
+    if (y < kTopWall)
         y = add32(y, mul32(std::abs(world.hop_dy), step));
-    if (y > 515)
+    if (y > kBottomWall)
         y = sub32(y, mul32(step, world.hop_dy));
 }
 } // namespace

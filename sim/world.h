@@ -16,6 +16,20 @@ constexpr int kElectrons = 180;
 constexpr int kFieldWidth = 921;
 constexpr int kFieldHeight = 521;
 
+// The walls that hold the electrons stand this far inside each edge of the
+// field; electrons are seeded between them.
+constexpr int kWallInset = 6;
+constexpr int kLeftWall = kWallInset;
+constexpr int kRightWall = kFieldWidth - kWallInset;
+constexpr int kTopWall = kWallInset;
+constexpr int kBottomWall = kFieldHeight - kWallInset;
+
+// While the circuit is closed, an electron more than this far beyond a side
+// edge comes back in this far beyond the other edge.
+constexpr int kWrapMargin = 5;
+constexpr int kWrapLeft = -kWrapMargin;
+constexpr int kWrapRight = kFieldWidth + kWrapMargin;
+
 // An electron is inside an atom's box when it is nearer than this on both axes.
 constexpr int kBoxReach = 16;
 
