@@ -91,7 +91,7 @@ void MeasuringWindow::setUpLiveChart()
     cumulative_series_ = new QLineSeries(chart);
     cumulative_series_->setName(tr("od začátku měření"));
     sliding_series_ = new QLineSeries(chart);
-    sliding_series_->setName(tr("za posledních %1 s").arg(trace_.windowSeconds()));
+    sliding_series_->setName(tr("za posledních %1 s").arg(trace_.window_seconds()));
     chart->addSeries(sliding_series_);
     chart->addSeries(cumulative_series_);
 
@@ -144,9 +144,9 @@ void MeasuringWindow::sampleMeasurement()
     // A clock that went back is a measurement started again (the trace sees it too).
     if (!trace_.empty() && state.elapsed < trace_.last().seconds)
         clearLiveChart();
-    if (!trace_.addSample(state.elapsed, state.passed))
+    if (!trace_.add_sample(state.elapsed, state.passed))
         return;
-    const LiveCurrentTrace::Point point = trace_.last();
+    const kondrela::LiveCurrentTrace::Point point = trace_.last();
     appendLivePoint(point);
     liveStatus->setText(tr("Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, "
                            "%4 za posledních %5 s.")
@@ -154,10 +154,10 @@ void MeasuringWindow::sampleMeasurement()
                             .arg(state.passed)
                             .arg(decimal(point.cumulative, 1))
                             .arg(decimal(point.sliding, 1))
-                            .arg(trace_.windowSeconds()));
+                            .arg(trace_.window_seconds()));
 }
 
-void MeasuringWindow::appendLivePoint(const LiveCurrentTrace::Point& point)
+void MeasuringWindow::appendLivePoint(const kondrela::LiveCurrentTrace::Point& point)
 {
     cumulative_series_->append(point.seconds, point.cumulative);
     sliding_series_->append(point.seconds, point.sliding);
@@ -188,7 +188,7 @@ void MeasuringWindow::appendLivePoint(const LiveCurrentTrace::Point& point)
     }
 }
 
-const LiveCurrentTrace& MeasuringWindow::liveTrace() const
+const kondrela::LiveCurrentTrace& MeasuringWindow::liveTrace() const
 {
     return trace_;
 }

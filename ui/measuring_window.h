@@ -3,9 +3,9 @@
 // window's own measurement, and a characteristic measured without a window on
 // worker threads, shown as it fills in and saved as data or as a picture.
 
-#include "live_current_trace.h"
 #include "ui_measuring_window.h"
 
+#include <live_current_trace.h>
 #include <sweep.h>
 
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ public:
 
     // Takes one sample of the main window's measurement now.
     void sampleMeasurement();
-    const LiveCurrentTrace& liveTrace() const;
+    const kondrela::LiveCurrentTrace& liveTrace() const;
 
 signals:
     void sweepFinished();
@@ -67,7 +67,7 @@ protected:
 private:
     void setUpLiveChart();
     void clearLiveChart();
-    void appendLivePoint(const LiveCurrentTrace::Point& point);
+    void appendLivePoint(const kondrela::LiveCurrentTrace::Point& point);
 
     void rowFinished(std::uint64_t generation, std::size_t index, const kondrela::SweepRow& row);
     void finishSweep();
@@ -80,7 +80,7 @@ private:
 
     // Live chart.
     QTimer sample_timer_;
-    LiveCurrentTrace trace_;
+    kondrela::LiveCurrentTrace trace_;
     bool was_measuring_ = false;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;

@@ -230,7 +230,7 @@ TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
     for (int second = 0; second < 6; ++second)
         runSecond();
     ASSERT_FALSE(window->liveTrace().empty());
-    const LiveCurrentTrace::Point last = window->liveTrace().last();
+    const kondrela::LiveCurrentTrace::Point last = window->liveTrace().last();
     const MainWindow::MeasurementState state = form.measurement();
     EXPECT_EQ(last.seconds, state.elapsed);
     EXPECT_DOUBLE_EQ(last.cumulative, static_cast<double>(state.passed) / state.elapsed);
