@@ -25,128 +25,14 @@
     </message>
 </context>
 <context>
-    <name>GuardedApplication</name>
+    <name>CharacteristicPanel</name>
     <message>
-        <source>Neznámá chyba.</source>
-        <translation>Unknown error.</translation>
-    </message>
-</context>
-<context>
-    <name>MeasuringMenu</name>
-    <message>
-        <source>Měření proudu…</source>
-        <translation>Measuring the current…</translation>
-    </message>
-</context>
-<context>
-    <name>MeasuringWindow</name>
-    <message>
-        <source>Měření proudu – Kondrela kovů</source>
-        <translation>Measuring the current – Kondrela kovů</translation>
+        <source>Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).</source>
+        <translation>Voltages: enter whole numbers from %1 to %2, either from:to:step (e.g. 0:100:10) or separated by commas (e.g. 0,50,100).</translation>
     </message>
     <message>
-        <source>Průběh proudu</source>
-        <translation>Current over time</translation>
-    </message>
-    <message>
-        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
-        <translation>Tick “Measure current” in the main window.</translation>
-    </message>
-    <message>
-        <source>Charakteristika</source>
-        <translation>Characteristic</translation>
-    </message>
-    <message>
-        <source>&amp;Napětí (V):</source>
-        <translation>&amp;Voltages (V):</translation>
-    </message>
-    <message>
-        <source>Od:do:krok (např. 0:100:10), nebo hodnoty oddělené čárkou (např. 3,10,20); 0 až 100 V.</source>
-        <translation>From:to:step (e.g. 0:100:10), or values separated by commas (e.g. 3,10,20); 0 to 100 V.</translation>
-    </message>
-    <message>
-        <source>&amp;Rychlosti elektronů:</source>
-        <translation>Electron s&amp;peeds:</translation>
-    </message>
-    <message>
-        <source>Stejně jako napětí: od:do:krok, nebo hodnoty oddělené čárkou; 1 až 5.</source>
-        <translation>As for the voltages: from:to:step, or values separated by commas; 1 to 5.</translation>
-    </message>
-    <message>
-        <source>&amp;Počet běhů:</source>
-        <translation>Number of &amp;runs:</translation>
-    </message>
-    <message>
-        <source>Kolikrát se každé nastavení změří, pokaždé z jiného počátečního stavu.</source>
-        <translation>How many times each setting is measured, each time from a different starting state.</translation>
-    </message>
-    <message>
-        <source>&amp;Zahřátí (s):</source>
-        <translation>&amp;Warm-up (s):</translation>
-    </message>
-    <message>
-        <source>Jak dlouho elektrony běží, než se měření vynuluje a začne.</source>
-        <translation>How long the electrons run before the measurement is reset and starts.</translation>
-    </message>
-    <message>
-        <source>&amp;Doba měření (s):</source>
-        <translation>Measuring &amp;time (s):</translation>
-    </message>
-    <message>
-        <source>&amp;Semínko:</source>
-        <translation>S&amp;eed:</translation>
-    </message>
-    <message>
-        <source>Počáteční stav náhody; stejné semínko dá stejné výsledky.</source>
-        <translation>The starting state of the random source; the same seed gives the same results.</translation>
-    </message>
-    <message>
-        <source>&amp;Spustit</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>&amp;Zrušit</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Uložit &amp;data (CSV)…</source>
-        <translation>Save &amp;data (CSV)…</translation>
-    </message>
-    <message>
-        <source>Uložit &amp;graf (PNG, SVG)…</source>
-        <translation>Save c&amp;hart (PNG, SVG)…</translation>
-    </message>
-    <message>
-        <source>Proud v hlavním okně</source>
-        <translation>Current in the main window</translation>
-    </message>
-    <message>
-        <source>od začátku měření</source>
-        <translation>since the measurement started</translation>
-    </message>
-    <message>
-        <source>za posledních %1 s</source>
-        <translation>over the last %1 s</translation>
-    </message>
-    <message>
-        <source>čas měření (s)</source>
-        <translation>measuring time (s)</translation>
-    </message>
-    <message>
-        <source>elektronů za sekundu</source>
-        <translation>electrons per second</translation>
-    </message>
-    <message>
-        <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
-        <translation>Time %1 s, %2 electrons passed: %3 electrons per second since the start, %4 over the last %5 s.</translation>
-    </message>
-    <message>
-        <source>Napětí: zadejte celá čísla od 0 do 100, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).</source>
-        <translation>Voltages: enter whole numbers from 0 to 100, either from:to:step (e.g. 0:100:10) or separated by commas (e.g. 0,50,100).</translation>
-    </message>
-    <message>
-        <source>Rychlosti: zadejte celá čísla od 1 do 5, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).</source>
-        <translation>Speeds: enter whole numbers from 1 to 5, either from:to:step (e.g. 1:5:1) or separated by commas (e.g. 1,3,5).</translation>
+        <source>Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).</source>
+        <translation>Speeds: enter whole numbers from %1 to %2, either from:to:step (e.g. 1:5:1) or separated by commas (e.g. 1,3,5).</translation>
     </message>
     <message>
         <source>Měří se…</source>
@@ -207,6 +93,44 @@
 %1</source>
         <translation>The chart could not be saved.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Neznámá chyba.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCurrentChart</name>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Tick “Measure current” in the main window.</translation>
+    </message>
+    <message>
+        <source>Proud v hlavním okně</source>
+        <translation>Current in the main window</translation>
+    </message>
+    <message>
+        <source>od začátku měření</source>
+        <translation>since the measurement started</translation>
+    </message>
+    <message>
+        <source>za posledních %1 s</source>
+        <translation>over the last %1 s</translation>
+    </message>
+    <message>
+        <source>čas měření (s)</source>
+        <translation>measuring time (s)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu</source>
+        <translation>electrons per second</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
+        <translation>Time %1 s, %2 electrons passed: %3 electrons per second since the start, %4 over the last %5 s.</translation>
     </message>
 </context>
 <context>
@@ -350,6 +274,92 @@
     <message>
         <source>Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.</source>
         <translation>Time %1 s, electrons passed %2, electrons per second %3.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Measuring the current…</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringWindow</name>
+    <message>
+        <source>Měření proudu – Kondrela kovů</source>
+        <translation>Measuring the current – Kondrela kovů</translation>
+    </message>
+    <message>
+        <source>Průběh proudu</source>
+        <translation>Current over time</translation>
+    </message>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Tick “Measure current” in the main window.</translation>
+    </message>
+    <message>
+        <source>Charakteristika</source>
+        <translation>Characteristic</translation>
+    </message>
+    <message>
+        <source>&amp;Napětí (V):</source>
+        <translation>&amp;Voltages (V):</translation>
+    </message>
+    <message>
+        <source>Od:do:krok (např. 0:100:10), nebo hodnoty oddělené čárkou (např. 3,10,20); 0 až 100 V.</source>
+        <translation>From:to:step (e.g. 0:100:10), or values separated by commas (e.g. 3,10,20); 0 to 100 V.</translation>
+    </message>
+    <message>
+        <source>&amp;Rychlosti elektronů:</source>
+        <translation>Electron s&amp;peeds:</translation>
+    </message>
+    <message>
+        <source>Stejně jako napětí: od:do:krok, nebo hodnoty oddělené čárkou; 1 až 5.</source>
+        <translation>As for the voltages: from:to:step, or values separated by commas; 1 to 5.</translation>
+    </message>
+    <message>
+        <source>&amp;Počet běhů:</source>
+        <translation>Number of &amp;runs:</translation>
+    </message>
+    <message>
+        <source>Kolikrát se každé nastavení změří, pokaždé z jiného počátečního stavu.</source>
+        <translation>How many times each setting is measured, each time from a different starting state.</translation>
+    </message>
+    <message>
+        <source>&amp;Zahřátí (s):</source>
+        <translation>&amp;Warm-up (s):</translation>
+    </message>
+    <message>
+        <source>Jak dlouho elektrony běží, než se měření vynuluje a začne.</source>
+        <translation>How long the electrons run before the measurement is reset and starts.</translation>
+    </message>
+    <message>
+        <source>&amp;Doba měření (s):</source>
+        <translation>Measuring &amp;time (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Semínko:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Počáteční stav náhody; stejné semínko dá stejné výsledky.</source>
+        <translation>The starting state of the random source; the same seed gives the same results.</translation>
+    </message>
+    <message>
+        <source>&amp;Spustit</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušit</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;data (CSV)…</source>
+        <translation>Save &amp;data (CSV)…</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;graf (PNG, SVG)…</source>
+        <translation>Save c&amp;hart (PNG, SVG)…</translation>
     </message>
 </context>
 </TS>

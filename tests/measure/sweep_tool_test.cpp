@@ -83,9 +83,12 @@ TEST_F(SweepTool, BadInputNamesTheOptionExitsWithTwoAndWritesNothing)
         {{"--speeds", "0:5:1"}, "--speeds"},
         {{"--runs", "0"}, "--runs"},
         {{"--runs", "three"}, "--runs"},
+        {{"--runs", "1001"}, "--runs"},
         {{"--seconds", "0"}, "--seconds"},
         {{"--seconds", "1.5"}, "--seconds"},
+        {{"--seconds", "3601"}, "--seconds"},
         {{"--warmup", "-1"}, "--warmup"},
+        {{"--warmup", "3601"}, "--warmup"},
         {{"--seed", "4294967296"}, "--seed"},
         {{"--jobs", "0"}, "--jobs"},
         {{"--colour", "red"}, "colour"},
@@ -203,6 +206,20 @@ TEST_F(SweepTool, ASmallSweepWritesItsCsvPlotAndTable)
     EXPECT_NEAR(millimetres(size.width), 800 * 25.4 / 96, 0.01) << size.width;
     EXPECT_NEAR(millimetres(size.height), 600 * 25.4 / 96, 0.01) << size.height;
     EXPECT_EQ(files().size(), 2) << qPrintable(files().join(QLatin1Char(' ')));
+}
+
+// Seeds past the measuring window's highest, up to the last 32-bit one.
+TEST_F(SweepTool, TakesTheHighestSeed)
+{
+    const QString csv = path(QStringLiteral("sweep.csv"));
+    const Outcome outcome = runTool({"--voltages", "10", "--runs", "1", "--seconds", "1", "--warmup", "0",
+                                     "--seed", "4294967295", "--csv", csv});
+    ASSERT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+    std::ifstream in(csv.toStdString());
+    const kondrela::SweepCsv written = kondrela::read_sweep_csv(in);
+    ASSERT_EQ(written.error, "");
+    ASSERT_EQ(written.rows.size(), 1u);
+    EXPECT_EQ(written.rows[0].settings.seed, 4294967295u);
 }
 
 TEST_F(SweepTool, APngPlotHasTheChartsSize)

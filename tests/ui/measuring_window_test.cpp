@@ -4,7 +4,9 @@
 // against the window's own cycle, driven through the real window.
 
 #include "main_window.h"
+#include "characteristic_panel.h"
 #include "interval_timer.h"
+#include "live_current_chart.h"
 #include "measuring_menu.h"
 #include "measuring_window.h"
 
@@ -34,6 +36,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -200,7 +204,7 @@ protected:
             if (n % 10 == 0)
                 clockTick(form);
             if (n % 25 == 0)
-                window->sampleMeasurement();
+                window->liveChart().sampleMeasurement();
         }
     }
 
@@ -229,8 +233,8 @@ TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
     tickBox(true);
     for (int second = 0; second < 6; ++second)
         runSecond();
-    ASSERT_FALSE(window->liveTrace().empty());
-    const LiveCurrentTrace::Point last = window->liveTrace().last();
+    ASSERT_FALSE(window->liveChart().trace().empty());
+    const kondrela::LiveCurrentTrace::Point last = window->liveChart().trace().last();
     const MainWindow::MeasurementState state = form.measurement();
     EXPECT_EQ(last.seconds, state.elapsed);
     EXPECT_DOUBLE_EQ(last.cumulative, static_cast<double>(state.passed) / state.elapsed);
@@ -258,10 +262,10 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
          [this] {
              tickBox(false);
              frame(form);
-             window->sampleMeasurement();
+             window->liveChart().sampleMeasurement();
              tickBox(true);
              frame(form);
-             window->sampleMeasurement();
+             window->liveChart().sampleMeasurement();
          }},
     };
     for (const Restart& restart : restarts) {
@@ -286,7 +290,7 @@ TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)
     runSecond();
     runSecond();
     EXPECT_EQ(points(), 0);
-    EXPECT_TRUE(window->liveTrace().empty());
+    EXPECT_TRUE(window->liveChart().trace().empty());
 }
 
 // ---- Characteristic ------------------------------------------------------------
@@ -298,6 +302,7 @@ protected:
         menuOf(form).openMeasuringWindow();
         window = menuOf(form).measuringWindow();
         ASSERT_NE(window, nullptr);
+        panel = &window->characteristic();
     }
 
     void enter(const char* voltages, const char* speeds, int runs, int warmup, int seconds, int seed)
@@ -312,25 +317,66 @@ protected:
 
     MainWindow form;
     MeasuringWindow* window = nullptr;
+    CharacteristicPanel* panel = nullptr;
 };
+
+// The fields start from the sweep's defaults and keep to the window's limits:
+// fewer runs and a shorter warm-up than the sweep tool takes, and seeds as far
+// as a spin box holds.
+TEST_F(CharacteristicTest, FieldsStartFromTheDefaultsAndKeepToTheWindowsLimits)
+{
+    const std::optional<kondrela::SweepSettings> defaults = panel->sweepSettings();
+    ASSERT_TRUE(defaults.has_value());
+    EXPECT_EQ(defaults->voltages, (std::vector<std::int32_t>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(defaults->speeds, std::vector<std::int32_t>{1});
+    EXPECT_EQ(defaults->runs, 3);
+    EXPECT_EQ(defaults->warmup_seconds, 2);
+    EXPECT_EQ(defaults->measuring_seconds, 20);
+    EXPECT_EQ(defaults->seed, 1u);
+
+    struct Field {
+        const char* name;
+        int lowest;
+        int highest;
+    };
+    const Field fields[] = {
+        {"runsSpin", 1, 100},
+        {"warmupSpin", 0, 600},
+        {"secondsSpin", 1, 3600},
+        {"seedSpin", 0, 2147483647},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        auto* spin = child<QSpinBox>(*window, field.name);
+        EXPECT_EQ(spin->minimum(), field.lowest);
+        EXPECT_EQ(spin->maximum(), field.highest);
+    }
+    enter("100", "5", 100, 600, 3600, 2147483647);
+    const std::optional<kondrela::SweepSettings> highest = panel->sweepSettings();
+    ASSERT_TRUE(highest.has_value());
+    EXPECT_EQ(highest->runs, 100);
+    EXPECT_EQ(highest->warmup_seconds, 600);
+    EXPECT_EQ(highest->measuring_seconds, 3600);
+    EXPECT_EQ(highest->seed, 2147483647u);
+}
 
 TEST_F(CharacteristicTest, ShortSweepFillsItsPointsAndExportsThem)
 {
     enter("0,100", "1", 1, 0, 1, 5);
-    QSignalSpy finished(window, &MeasuringWindow::sweepFinished);
+    QSignalSpy finished(panel, &CharacteristicPanel::sweepFinished);
     QTest::mouseClick(child<QPushButton>(*window, "startButton"), Qt::LeftButton);
-    ASSERT_TRUE(window->sweepRunning());
+    ASSERT_TRUE(panel->sweepRunning());
     EXPECT_FALSE(child<QPushButton>(*window, "startButton")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(*window, "cancelButton")->isEnabled());
     ASSERT_TRUE(finished.wait(120000));
-    EXPECT_FALSE(window->sweepRunning());
+    EXPECT_FALSE(panel->sweepRunning());
     EXPECT_EQ(child<QProgressBar>(*window, "progressBar")->value(),
               child<QProgressBar>(*window, "progressBar")->maximum());
 
     // Each point is the headless run of its setting.
-    ASSERT_EQ(window->points().size(), 2u);
+    ASSERT_EQ(panel->points().size(), 2u);
     QList<QPointF> expected;
-    for (const kondrela::SettingSummary& point : window->points()) {
+    for (const kondrela::SettingSummary& point : panel->points()) {
         const std::optional<kondrela::RunResult> run = kondrela::run_headless({point.voltage, 1, 0, 1, 5});
         ASSERT_TRUE(run.has_value());
         EXPECT_EQ(point.runs, 1);
@@ -351,7 +397,7 @@ TEST_F(CharacteristicTest, ShortSweepFillsItsPointsAndExportsThem)
     ASSERT_TRUE(folder.isValid());
     const QString csv = folder.filePath(QStringLiteral("charakteristika.csv"));
     QString error;
-    ASSERT_TRUE(window->exportCsv(csv, &error)) << error.toStdString();
+    ASSERT_TRUE(panel->exportCsv(csv, &error)) << error.toStdString();
     std::ifstream in(csv.toStdString());
     std::string header;
     std::getline(in, header);
@@ -359,19 +405,19 @@ TEST_F(CharacteristicTest, ShortSweepFillsItsPointsAndExportsThem)
     in.seekg(0);
     const kondrela::SweepCsv back = kondrela::read_sweep_csv(in);
     ASSERT_TRUE(back.error.empty()) << back.error;
-    ASSERT_EQ(back.rows.size(), window->finishedRows().size());
+    ASSERT_EQ(back.rows.size(), panel->finishedRows().size());
     for (std::size_t i = 0; i < back.rows.size(); ++i) {
-        EXPECT_EQ(back.rows[i].settings.voltage, window->finishedRows()[i].settings.voltage);
-        EXPECT_EQ(back.rows[i].result.passed, window->finishedRows()[i].result.passed);
-        EXPECT_EQ(back.rows[i].result.seconds, window->finishedRows()[i].result.seconds);
+        EXPECT_EQ(back.rows[i].settings.voltage, panel->finishedRows()[i].settings.voltage);
+        EXPECT_EQ(back.rows[i].result.passed, panel->finishedRows()[i].result.passed);
+        EXPECT_EQ(back.rows[i].result.seconds, panel->finishedRows()[i].result.seconds);
     }
 
     for (const char* name : {"charakteristika.png", "charakteristika.svg"}) {
         const QString picture = folder.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(window->exportChart(picture, &error)) << error.toStdString();
+        ASSERT_TRUE(panel->exportChart(picture, &error)) << error.toStdString();
         EXPECT_FALSE(QImage(picture).isNull()) << name;
     }
-    EXPECT_FALSE(window->exportCsv(folder.filePath(QStringLiteral("no/such/folder/data.csv")), &error));
+    EXPECT_FALSE(panel->exportCsv(folder.filePath(QStringLiteral("no/such/folder/data.csv")), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -393,8 +439,8 @@ TEST_F(CharacteristicTest, InvalidEntriesStartNothing)
         enter(entry.voltages, entry.speeds, 1, 0, 1, 1);
         EXPECT_FALSE(start->isEnabled());
         EXPECT_FALSE(problem->text().isEmpty());
-        EXPECT_FALSE(window->startSweep());
-        EXPECT_FALSE(window->sweepRunning());
+        EXPECT_FALSE(panel->startSweep());
+        EXPECT_FALSE(panel->sweepRunning());
     }
     enter("0:100:50", "1,5", 1, 0, 1, 1);
     EXPECT_TRUE(start->isEnabled());
@@ -404,20 +450,20 @@ TEST_F(CharacteristicTest, InvalidEntriesStartNothing)
 TEST_F(CharacteristicTest, CancelKeepsFinishedPointsAndOffersNoPartialData)
 {
     enter("0:100:10", "1", 3, 2, 20, 1);
-    ASSERT_TRUE(window->startSweep());
+    ASSERT_TRUE(panel->startSweep());
     // Rows that finish while the cancel is on its way are queued for the window.
     QTest::qWait(300);
     QTest::mouseClick(child<QPushButton>(*window, "cancelButton"), Qt::LeftButton);
-    EXPECT_FALSE(window->sweepRunning());
-    const std::size_t points_at_cancel = window->points().size();
+    EXPECT_FALSE(panel->sweepRunning());
+    const std::size_t points_at_cancel = panel->points().size();
     EXPECT_LT(points_at_cancel, 11u);
-    EXPECT_TRUE(window->finishedRows().empty());
+    EXPECT_TRUE(panel->finishedRows().empty());
     EXPECT_FALSE(child<QPushButton>(*window, "exportCsvButton")->isEnabled());
     QString error;
-    EXPECT_FALSE(window->exportCsv(QDir::temp().filePath(QStringLiteral("kondrela-none.csv")), &error));
+    EXPECT_FALSE(panel->exportCsv(QDir::temp().filePath(QStringLiteral("kondrela-none.csv")), &error));
     EXPECT_TRUE(child<QPushButton>(*window, "startButton")->isEnabled());
     QTest::qWait(50);  // rows queued before the cancel belong to no sweep
-    EXPECT_EQ(window->points().size(), points_at_cancel);
+    EXPECT_EQ(panel->points().size(), points_at_cancel);
 }
 
 // However the window goes away during a sweep, its workers go with it.
@@ -442,11 +488,11 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
         const int before = threadCount();
         child<QLineEdit>(*window, "voltagesEdit")->setText(QStringLiteral("0:100:10"));
         child<QSpinBox>(*window, "secondsSpin")->setValue(60);
-        ASSERT_TRUE(window->startSweep());
+        ASSERT_TRUE(window->characteristic().startSweep());
         EXPECT_GT(threadCount(), before);
         ending.end(form);
         if (form) {
-            EXPECT_FALSE(window->sweepRunning());
+            EXPECT_FALSE(window->characteristic().sweepRunning());
         }
         // A joined thread leaves the system's list a moment after it ends.
         EXPECT_TRUE(QTest::qWaitFor([&] { return threadCount() == before; }, 5000))

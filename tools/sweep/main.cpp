@@ -5,6 +5,8 @@
 #include "characteristic_chart.h"
 #include "sweep.h"
 #include "sweep_csv.h"
+#include "sweep_limits.h"
+#include "sweep_progress.h"
 #include "value_list.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kInterrupted = 130;
 constexpr QSize kPlotSize(800, 600);
+constexpr kondrela::Limits kJobs{1, 256};
 
 std::atomic<bool> interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
@@ -64,16 +67,17 @@ public:
         : parser_(parser)
     {}
 
-    std::vector<std::int32_t> list(const QString& name, std::int32_t lowest, std::int32_t highest)
+    std::vector<std::int32_t> list(const QString& name, const kondrela::Limits& limits)
     {
-        const auto list = kondrela::parse_value_list(text(name), lowest, highest);
+        const auto list = kondrela::parse_value_list(text(name), static_cast<std::int32_t>(limits.lowest),
+                                                     static_cast<std::int32_t>(limits.highest));
         check(name, list.error);
         return list.values;
     }
 
-    std::int64_t integer(const QString& name, std::int64_t lowest, std::int64_t highest)
+    std::int64_t integer(const QString& name, const kondrela::Limits& limits)
     {
-        const auto number = kondrela::parse_integer(text(name), lowest, highest);
+        const auto number = kondrela::parse_integer(text(name), limits.lowest, limits.highest);
         check(name, number.error);
         return number.value;
     }
@@ -104,26 +108,35 @@ private:
     QCommandLineParser& parser_;
 };
 
+// "lowest to highest", as the help texts give a range.
+QString range(const kondrela::Limits& limits)
+{
+    return QStringLiteral("%1 to %2").arg(limits.lowest).arg(limits.highest);
+}
+
 void addOptions(QCommandLineParser& parser)
 {
+    const kondrela::SweepLimits& limits = kondrela::kSweepLimits;
     parser.setApplicationDescription(QStringLiteral(
         "Measures the current through the simulated metal without a window: for every voltage\n"
         "and speed, several runs from seeds seed, seed+1, ...; prints the mean electrons per\n"
         "second and their standard deviation per setting. Lists are from:to:step or a,b,c."));
     parser.addOptions({
-        {QStringLiteral("voltages"), QStringLiteral("Voltages in V, 0 to 100 (default 0:100:10)."),
+        {QStringLiteral("voltages"), QStringLiteral("Voltages in V, %1 (default 0:100:10).").arg(range(limits.voltage)),
          QStringLiteral("list"), QStringLiteral("0:100:10")},
-        {QStringLiteral("speeds"), QStringLiteral("Speed settings, 1 to 5 (default 1)."),
+        {QStringLiteral("speeds"), QStringLiteral("Speed settings, %1 (default 1).").arg(range(limits.speed)),
          QStringLiteral("list"), QStringLiteral("1")},
-        {QStringLiteral("runs"), QStringLiteral("Runs per setting, 1 to 1000 (default 3)."),
+        {QStringLiteral("runs"), QStringLiteral("Runs per setting, %1 (default 3).").arg(range(limits.runs)),
          QStringLiteral("n"), QStringLiteral("3")},
-        {QStringLiteral("seconds"), QStringLiteral("Measuring time of a run, 1 to 3600 s (default 20)."),
+        {QStringLiteral("seconds"),
+         QStringLiteral("Measuring time of a run, %1 s (default 20).").arg(range(limits.measuring_seconds)),
          QStringLiteral("s"), QStringLiteral("20")},
-        {QStringLiteral("warmup"), QStringLiteral("Time run before measuring, 0 to 3600 s (default 2)."),
+        {QStringLiteral("warmup"),
+         QStringLiteral("Time run before measuring, %1 s (default 2).").arg(range(limits.warmup_seconds)),
          QStringLiteral("s"), QStringLiteral("2")},
-        {QStringLiteral("seed"), QStringLiteral("Seed of run 0, 0 to 4294967295 (default 1)."),
+        {QStringLiteral("seed"), QStringLiteral("Seed of run 0, %1 (default 1).").arg(range(limits.seed)),
          QStringLiteral("n"), QStringLiteral("1")},
-        {QStringLiteral("jobs"), QStringLiteral("Worker threads, 1 to 256 (default: all cores)."),
+        {QStringLiteral("jobs"), QStringLiteral("Worker threads, %1 (default: all cores).").arg(range(kJobs)),
          QStringLiteral("n")},
         {QStringLiteral("csv"), QStringLiteral("Write every run to this CSV file."), QStringLiteral("file")},
         {QStringLiteral("plot"), QStringLiteral("Draw the characteristic into this .svg or .png file."),
@@ -138,16 +151,19 @@ Options readOptions(QCommandLineParser& parser)
     if (!parser.positionalArguments().isEmpty())
         throw BadInput{QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
     OptionReader read(parser);
+    const kondrela::SweepLimits& limits = kondrela::kSweepLimits;
     Options options;
-    options.sweep.voltages = read.list(QStringLiteral("voltages"), 0, 100);
-    options.sweep.speeds = read.list(QStringLiteral("speeds"), 1, 5);
-    options.sweep.runs = static_cast<std::int32_t>(read.integer(QStringLiteral("runs"), 1, 1000));
-    options.sweep.measuring_seconds = static_cast<std::int32_t>(read.integer(QStringLiteral("seconds"), 1, 3600));
-    options.sweep.warmup_seconds = static_cast<std::int32_t>(read.integer(QStringLiteral("warmup"), 0, 3600));
-    options.sweep.seed = static_cast<std::uint32_t>(read.integer(QStringLiteral("seed"), 0, 4294967295));
+    options.sweep.voltages = read.list(QStringLiteral("voltages"), limits.voltage);
+    options.sweep.speeds = read.list(QStringLiteral("speeds"), limits.speed);
+    options.sweep.runs = static_cast<std::int32_t>(read.integer(QStringLiteral("runs"), limits.runs));
+    options.sweep.measuring_seconds =
+        static_cast<std::int32_t>(read.integer(QStringLiteral("seconds"), limits.measuring_seconds));
+    options.sweep.warmup_seconds =
+        static_cast<std::int32_t>(read.integer(QStringLiteral("warmup"), limits.warmup_seconds));
+    options.sweep.seed = static_cast<std::uint32_t>(read.integer(QStringLiteral("seed"), limits.seed));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     options.jobs = parser.isSet(QStringLiteral("jobs"))
-        ? static_cast<int>(read.integer(QStringLiteral("jobs"), 1, 256))
+        ? static_cast<int>(read.integer(QStringLiteral("jobs"), kJobs))
         : cores;
     if (parser.isSet(QStringLiteral("plot"))) {
         const QString kind = QFileInfo(parser.value(QStringLiteral("plot"))).suffix().toLower();
@@ -197,17 +213,16 @@ std::string duration_text(double seconds)
 
 // One line on the terminal, redrawn in place: a bar, the share done and,
 // once something is done, the time left at the pace so far.
-void drawProgress(std::uint64_t done, std::uint64_t total, double secondsSoFar)
+void drawProgress(const kondrela::SweepProgress& progress)
 {
-    constexpr int kWidth = 30;
-    const double share = total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total);
-    const int filled = static_cast<int>(share * kWidth);
-    std::string bar(static_cast<std::size_t>(filled), '#');
+    constexpr std::size_t kWidth = 30;
+    std::string bar(static_cast<std::size_t>(progress.done_out_of(kWidth)), '#');
     bar.resize(kWidth, '-');
     std::string left = "--:--";
-    if (done > 0)
-        left = duration_text(secondsSoFar * (1 - share) / share);
-    std::fprintf(stderr, "\r[%s] %3d %%  time left %s ", bar.c_str(), static_cast<int>(share * 100), left.c_str());
+    if (const std::optional<double> seconds = progress.seconds_left())
+        left = duration_text(*seconds);
+    std::fprintf(stderr, "\r[%s] %3d %%  time left %s ", bar.c_str(), static_cast<int>(progress.done_out_of(100)),
+                 left.c_str());
     std::fflush(stderr);
 }
 
@@ -226,7 +241,7 @@ std::optional<std::vector<kondrela::SweepRow>> runSweep(const Options& options)
     while (!runner.finished() && !runner.cancelled()) {
         if (showProgress) {
             const std::chrono::duration<double> soFar = std::chrono::steady_clock::now() - start;
-            drawProgress(runner.frames_run(), runner.total_frames(), soFar.count());
+            drawProgress(kondrela::SweepProgress(runner.frames_run(), runner.total_frames(), soFar.count()));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

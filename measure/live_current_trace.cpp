@@ -1,11 +1,13 @@
 #include "live_current_trace.h"
 
+namespace kondrela {
+
 LiveCurrentTrace::LiveCurrentTrace(double window_seconds)
     : window_seconds_(window_seconds)
 {
 }
 
-bool LiveCurrentTrace::addSample(double seconds, std::int64_t passed)
+bool LiveCurrentTrace::add_sample(double seconds, std::int64_t passed)
 {
     if (!samples_.empty() && seconds < samples_.back().seconds)
         clear();
@@ -43,7 +45,9 @@ LiveCurrentTrace::Point LiveCurrentTrace::last() const
     return point;
 }
 
-double LiveCurrentTrace::windowSeconds() const
+double LiveCurrentTrace::window_seconds() const
 {
     return window_seconds_;
 }
+
+} // namespace kondrela

@@ -1,11 +1,14 @@
 #pragma once
-// The current of the window's own measurement as it develops: samples of the
-// measurement clock and the passed electrons, turned into electrons per second
-// over the whole measurement and over the last few seconds of it.
+// The current of a running measurement (the window's own) as it develops:
+// samples of the measurement clock and the passed electrons, turned into
+// electrons per second over the whole measurement and over the last few
+// seconds of it.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+
+namespace kondrela {
 
 class LiveCurrentTrace {
 public:
@@ -21,13 +24,13 @@ public:
     // clock has not moved on since the last sample, or has not started yet.
     // A clock that went back means the measurement started again: the trace
     // is cleared first and follows the new measurement.
-    bool addSample(double seconds, std::int64_t passed);
+    bool add_sample(double seconds, std::int64_t passed);
     void clear();
 
     bool empty() const;
     // The point of the last sample taken; only when not empty().
     Point last() const;
-    double windowSeconds() const;
+    double window_seconds() const;
 
 private:
     struct Sample {
@@ -40,3 +43,5 @@ private:
     // rate always spans a whole window once the measurement is that long.
     std::deque<Sample> samples_;
 };
+
+} // namespace kondrela

@@ -28,11 +28,11 @@ TEST(LiveCurrentTrace, RatesOverTheWholeMeasurementAndTheLastWindow)
         {0.2, -3, true, -15, -15},           // the clock went back: a new measurement
         {0.4, -4, true, -10, -10},
     };
-    LiveCurrentTrace trace(5.0);
+    kondrela::LiveCurrentTrace trace(5.0);
     EXPECT_TRUE(trace.empty());
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.seconds << " s, " << step.passed);
-        EXPECT_EQ(trace.addSample(step.seconds, step.passed), step.added);
+        EXPECT_EQ(trace.add_sample(step.seconds, step.passed), step.added);
         if (step.cumulative == 0) {
             EXPECT_TRUE(trace.empty());
             continue;

@@ -1,0 +1,304 @@
+#include "characteristic_panel.h"
+
+#include "ui_measuring_window.h"
+
+#include <characteristic_chart.h>
+#include <sweep_csv.h>
+#include <sweep_limits.h>
+#include <sweep_progress.h>
+#include <value_list.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QThread>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+namespace {
+
+constexpr int kProgressInterval = 200;  // ms between updates of the progress bar
+constexpr int kProgressSteps = 1000;    // of the progress bar
+const QSize kSavedChartSize(1000, 700);
+
+constexpr const kondrela::SweepLimits& kLimits = kondrela::kWindowSweepLimits;
+
+// The spin boxes hold an int.
+constexpr bool fitsSpinBox(const kondrela::Limits& limits)
+{
+    return kondrela::Limits{INT_MIN, INT_MAX}.contains(limits);
+}
+static_assert(fitsSpinBox(kLimits.runs) && fitsSpinBox(kLimits.warmup_seconds)
+              && fitsSpinBox(kLimits.measuring_seconds) && fitsSpinBox(kLimits.seed));
+
+void setRange(QSpinBox* spin, const kondrela::Limits& limits)
+{
+    spin->setRange(static_cast<int>(limits.lowest), static_cast<int>(limits.highest));
+}
+
+kondrela::ValueList parseList(const QLineEdit* edit, const kondrela::Limits& limits)
+{
+    return kondrela::parse_value_list(edit->text().toStdString(), static_cast<std::int32_t>(limits.lowest),
+                                      static_cast<std::int32_t>(limits.highest));
+}
+
+QString decimal(double value, int decimals)
+{
+    return QLocale().toString(value, 'f', decimals);
+}
+
+} // namespace
+
+CharacteristicPanel::CharacteristicPanel(Ui::MeasuringWindow& form, QWidget* window)
+    : form_(form)
+    , window_(window)
+{
+    chart_ = new CharacteristicChart;
+    // Replaces the chart the view made for itself, which the view does not free.
+    QChart* made = form_.characteristicView->chart();
+    form_.characteristicView->setChart(chart_);
+    delete made;
+    form_.characteristicView->setRenderHint(QPainter::Antialiasing);
+
+    // The fields' ranges are set here, from the limits the sweep tool shares.
+    setRange(form_.runsSpin, kLimits.runs);
+    setRange(form_.warmupSpin, kLimits.warmup_seconds);
+    setRange(form_.secondsSpin, kLimits.measuring_seconds);
+    setRange(form_.seedSpin, kLimits.seed);
+
+    progress_timer_.setInterval(kProgressInterval);
+    connect(&progress_timer_, &QTimer::timeout, this, &CharacteristicPanel::showProgress);
+    connect(form_.startButton, &QPushButton::clicked, this, &CharacteristicPanel::startSweep);
+    connect(form_.cancelButton, &QPushButton::clicked, this, &CharacteristicPanel::cancelSweep);
+    connect(form_.exportCsvButton, &QPushButton::clicked, this, &CharacteristicPanel::chooseCsvFile);
+    connect(form_.exportChartButton, &QPushButton::clicked, this, &CharacteristicPanel::chooseChartFile);
+    for (QLineEdit* edit : {form_.voltagesEdit, form_.speedsEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this] { sweepSettings(); });
+}
+
+// The workers must be gone before anything they report to is.
+CharacteristicPanel::~CharacteristicPanel()
+{
+    runner_.reset();
+}
+
+std::optional<kondrela::SweepSettings> CharacteristicPanel::sweepSettings()
+{
+    const kondrela::ValueList voltages = parseList(form_.voltagesEdit, kLimits.voltage);
+    const kondrela::ValueList speeds = parseList(form_.speedsEdit, kLimits.speed);
+    QString problem;
+    if (!voltages.error.empty())
+        problem = tr("Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), "
+                     "nebo oddělená čárkou (např. 0,50,100).")
+                      .arg(kLimits.voltage.lowest)
+                      .arg(kLimits.voltage.highest);
+    else if (!speeds.error.empty())
+        problem = tr("Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), "
+                     "nebo oddělená čárkou (např. 1,3,5).")
+                      .arg(kLimits.speed.lowest)
+                      .arg(kLimits.speed.highest);
+    form_.inputError->setText(problem);
+    form_.startButton->setEnabled(problem.isEmpty() && !runner_);
+    if (!problem.isEmpty())
+        return std::nullopt;
+
+    kondrela::SweepSettings settings;
+    settings.voltages = voltages.values;
+    settings.speeds = speeds.values;
+    settings.runs = form_.runsSpin->value();
+    settings.warmup_seconds = form_.warmupSpin->value();
+    settings.measuring_seconds = form_.secondsSpin->value();
+    settings.seed = static_cast<std::uint32_t>(form_.seedSpin->value());
+    return settings;
+}
+
+bool CharacteristicPanel::startSweep()
+{
+    if (runner_)
+        return false;
+    const std::optional<kondrela::SweepSettings> settings = sweepSettings();
+    if (!settings)
+        return false;
+
+    sweep_settings_ = *settings;
+    rows_ = kondrela::sweep_rows(sweep_settings_);
+    runs_done_.assign(rows_.size() / static_cast<std::size_t>(sweep_settings_.runs), 0);
+    rows_done_ = 0;
+    finished_rows_.clear();
+    points_.clear();
+    chart_->prepare(sweep_settings_);
+
+    // Rows arrive on the workers; the panel takes them on its own thread.
+    const std::uint64_t generation = ++sweep_generation_;
+    auto on_row = [this, generation](std::size_t index, const kondrela::SweepRow& row) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, index, row] { rowFinished(generation, index, row); },
+            Qt::QueuedConnection);
+    };
+    // One core stays with the animation, so it keeps its pace.
+    const int threads = std::max(1, QThread::idealThreadCount() - 1);
+    runner_ = std::make_unique<kondrela::SweepRunner>(sweep_settings_, threads, on_row);
+
+    sweep_clock_.start();
+    progress_timer_.start();
+    setControlsEnabled(false);
+    form_.sweepStatus->setText(tr("Měří se…"));
+    showProgress();
+    return true;
+}
+
+void CharacteristicPanel::rowFinished(std::uint64_t generation, std::size_t index,
+                                      const kondrela::SweepRow& row)
+{
+    if (generation != sweep_generation_ || !runner_)
+        return;
+    rows_[index] = row;
+    ++rows_done_;
+    const auto runs = static_cast<std::size_t>(sweep_settings_.runs);
+    const std::size_t setting = index / runs;
+    if (++runs_done_[setting] == sweep_settings_.runs) {
+        const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(setting * runs);
+        const std::vector<kondrela::SweepRow> setting_rows(first, first + static_cast<std::ptrdiff_t>(runs));
+        const kondrela::SettingSummary summary = kondrela::summarize(setting_rows).front();
+        points_.push_back(summary);
+        chart_->setPoint(summary);
+    }
+    if (rows_done_ == rows_.size())
+        finishSweep();
+    else
+        showProgress();
+}
+
+void CharacteristicPanel::finishSweep()
+{
+    runner_->wait();
+    runner_.reset();
+    progress_timer_.stop();
+    finished_rows_ = rows_;
+    form_.progressBar->setValue(form_.progressBar->maximum());
+    form_.sweepStatus->setText(tr("Hotovo za %3 s (nastavení: %1, běhů na každé: %2).")
+                                   .arg(runs_done_.size())
+                                   .arg(sweep_settings_.runs)
+                                   .arg(decimal(static_cast<double>(sweep_clock_.elapsed()) / 1000.0, 1)));
+    setControlsEnabled(true);
+    emit sweepFinished();
+}
+
+void CharacteristicPanel::cancelSweep()
+{
+    if (!runner_)
+        return;
+    runner_->cancel();
+    runner_->wait();
+    runner_.reset();
+    ++sweep_generation_;  // rows still on their way belong to no sweep now
+    progress_timer_.stop();
+    form_.sweepStatus->setText(tr("Zrušeno; zůstávají body %1 dokončených nastavení.").arg(points_.size()));
+    setControlsEnabled(true);
+}
+
+bool CharacteristicPanel::sweepRunning() const
+{
+    return runner_ != nullptr;
+}
+
+const std::vector<kondrela::SweepRow>& CharacteristicPanel::finishedRows() const
+{
+    return finished_rows_;
+}
+
+const std::vector<kondrela::SettingSummary>& CharacteristicPanel::points() const
+{
+    return points_;
+}
+
+// Progress by frames, so a long setting moves the bar too.
+void CharacteristicPanel::showProgress()
+{
+    if (!runner_)
+        return;
+    const std::uint64_t total = runner_->total_frames();
+    const std::uint64_t done = runner_->frames_run();
+    const double elapsed = static_cast<double>(sweep_clock_.elapsed()) / 1000.0;
+    const kondrela::SweepProgress progress(done, total, elapsed);
+    form_.progressBar->setRange(0, kProgressSteps);
+    form_.progressBar->setValue(static_cast<int>(progress.done_out_of(kProgressSteps)));
+    // The pace of the first second says little.
+    const std::optional<double> left = progress.seconds_left();
+    if (left && elapsed >= 1.0) {
+        form_.sweepStatus->setText(tr("Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.")
+                                       .arg(points_.size())
+                                       .arg(runs_done_.size())
+                                       .arg(decimal(*left, 0)));
+    }
+}
+
+void CharacteristicPanel::setControlsEnabled(bool idle)
+{
+    for (QWidget* field : std::initializer_list<QWidget*>{form_.voltagesEdit, form_.speedsEdit, form_.runsSpin,
+                                                          form_.warmupSpin, form_.secondsSpin, form_.seedSpin})
+        field->setEnabled(idle);
+    form_.startButton->setEnabled(idle);
+    form_.cancelButton->setEnabled(!idle);
+    form_.exportCsvButton->setEnabled(idle && !finished_rows_.empty());
+    form_.exportChartButton->setEnabled(idle && !points_.empty());
+    if (idle)
+        sweepSettings();
+}
+
+// ---- Export --------------------------------------------------------------------
+
+bool CharacteristicPanel::exportCsv(const QString& path, QString* error) const
+{
+    if (finished_rows_.empty()) {
+        if (error)
+            *error = tr("Zatím není co uložit: žádné měření nedoběhlo do konce.");
+        return false;
+    }
+    std::string message;
+    if (kondrela::save_sweep_csv(QFile::encodeName(path).toStdString(), finished_rows_, &message))
+        return true;
+    if (error)
+        *error = QString::fromStdString(message);
+    return false;
+}
+
+bool CharacteristicPanel::exportChart(const QString& path, QString* error)
+{
+    return saveChart(*chart_, path, kSavedChartSize, error);
+}
+
+void CharacteristicPanel::chooseCsvFile()
+{
+    QString path = QFileDialog::getSaveFileName(window_, tr("Uložit data"), tr("charakteristika.csv"),
+                                                tr("Data CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    QString error;
+    if (!exportCsv(path, &error))
+        QMessageBox::warning(window_, tr("Uložit data"), tr("Data se nepodařilo uložit.\n%1").arg(error));
+}
+
+void CharacteristicPanel::chooseChartFile()
+{
+    const QString png = tr("Obrázek PNG (*.png)");
+    const QString svg = tr("Obrázek SVG (*.svg)");
+    QString filter = png;
+    QString path = QFileDialog::getSaveFileName(window_, tr("Uložit graf"), tr("charakteristika.png"),
+                                                png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    QString error;
+    if (!exportChart(path, &error))
+        QMessageBox::warning(window_, tr("Uložit graf"), tr("Graf se nepodařilo uložit.\n%1").arg(error));
+}

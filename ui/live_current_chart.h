@@ -1,0 +1,51 @@
+#pragma once
+// The measuring window's live chart: the main window's own measurement,
+// sampled a few times a second while the measuring window is shown, drawn as
+// electrons per second since it began and over its last few seconds, with a
+// readout under the chart.
+
+#include <live_current_trace.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class MainWindow;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QValueAxis;
+
+class LiveCurrentChart : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kSampleInterval = 250;  // ms between samples
+
+    // Draws into `view` and writes the readout into `status`, which stay the
+    // caller's; follows the measurement of `form`.
+    LiveCurrentChart(QChartView* view, QLabel* status, MainWindow* form);
+
+    // Samples at its pace from a sample now on; or no more.
+    void start();
+    void stop();
+    // Takes one sample of the main window's measurement now.
+    void sampleMeasurement();
+    const kondrela::LiveCurrentTrace& trace() const;
+
+private:
+    void clear();
+    void append(const kondrela::LiveCurrentTrace::Point& point);
+
+    QPointer<MainWindow> form_;
+    QLabel* status_;
+    QTimer sample_timer_;
+    kondrela::LiveCurrentTrace trace_;
+    bool was_measuring_ = false;
+    QLineSeries* cumulative_series_ = nullptr;
+    QLineSeries* sliding_series_ = nullptr;
+    QValueAxis* time_axis_ = nullptr;
+    QValueAxis* rate_axis_ = nullptr;
+    double rate_low_ = 0;
+    double rate_high_ = 0;
+};
