@@ -16,6 +16,7 @@
 
 #include "image_canvas.h"
 #include "interval_timer.h"
+#include "main_window_controls.h"
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -206,27 +206,6 @@ struct Before {
 
 class MonkeyTest : public ::testing::Test {
 protected:
-    template <class Control>
-    Control* control(const char* name)
-    {
-        return form.findChild<Control*>(QString::fromLatin1(name));
-    }
-
-    AssertionResult controlsFound() const
-    {
-        const std::pair<const char*, const QObject*> controls[] = {
-            {"voltageBar", voltage_bar}, {"speedBar", speed_bar},       {"runButton", stop_start},
-            {"regenerateButton", regenerate},     {"resetButton", reset},              {"measureBox", box},
-            {"voltageValue", voltage_readout}, {"speedValue", speed_readout},       {"timeValue", time_readout},
-            {"passedValue", passed_readout}, {"rateValue", rate_readout},       {"field", field},
-            {"negativeElectrode", right_panel},     {"positiveElectrode", left_panel},          {"frameTimer", frame_timer},
-            {"clockTimer", clock_timer}};
-        for (const auto& [name, found] : controls)
-            if (found == nullptr)
-                return AssertionFailure() << name << " is missing";
-        return AssertionSuccess();
-    }
-
     // ---- Bookkeeping -----------------------------------------------------
 
     int pick(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(rng); }
@@ -272,42 +251,43 @@ protected:
         if (dragging)
             dragged_to.insert(value);
         const QString label = QString::number(value) + QStringLiteral(" V");
+        const QString readout = controls.voltageValue->text();
         if (voltage_fault.empty()
-            && (world.voltage != value || world.passed != 0 || world.elapsed != 0.0 || voltage_readout->text() != label))
+            && (world.voltage != value || world.passed != 0 || world.elapsed != 0.0 || readout != label))
             voltage_fault = "the change to " + std::to_string(value) + " V left voltage " +
                             std::to_string(world.voltage) + ", passed " + std::to_string(world.passed) + ", elapsed " +
-                            std::to_string(world.elapsed) + ", readout \"" + text(voltage_readout->text()) + "\"";
+                            std::to_string(world.elapsed) + ", readout \"" + text(readout) + "\"";
     }
 
     // ---- What must hold after every step ---------------------------------
 
     AssertionResult windowAgrees() const
     {
-        if (world.running != frame_timer->isEnabled())
+        if (world.running != controls.frameTimer->isEnabled())
             return AssertionFailure() << "running is " << world.running << " but the frame timer is "
-                                      << (frame_timer->isEnabled() ? "on" : "off");
-        if (!clock_timer->isEnabled())
+                                      << (controls.frameTimer->isEnabled() ? "on" : "off");
+        if (!controls.clockTimer->isEnabled())
             return AssertionFailure() << "the clock timer stopped";
         if (world.circuit_closed != expected_circuit)
             return AssertionFailure() << "circuit_closed " << world.circuit_closed << ", expected " << expected_circuit;
         if (world.circuit_closed == 0 && world.passed != 0)
             return AssertionFailure() << "passed " << world.passed << " while the circuit is open";
-        const QString volts = QString::number(voltage_bar->value()) + QStringLiteral(" V");
-        if (world.voltage != voltage_bar->value() || voltage_readout->text() != volts)
-            return AssertionFailure() << "voltage " << world.voltage << ", bar at " << voltage_bar->value()
-                                      << ", readout \"" << text(voltage_readout->text()) << "\"";
-        if (world.jitter_step != speed_bar->value() + 1 || speed_readout->text() != QString::number(speed_bar->value()))
-            return AssertionFailure() << "jitter_step " << world.jitter_step << ", bar at " << speed_bar->value()
-                                      << ", readout \"" << text(speed_readout->text()) << "\"";
-        if (box->isChecked() != measuring)
-            return AssertionFailure() << "the box is " << (box->isChecked() ? "ticked" : "unticked")
-                                      << " against the clicks on it";
-        if (passed_readout->text() != shown.passed || rate_readout->text() != shown.rate
-            || time_readout->text() != shown.time)
-            return AssertionFailure() << "readouts \"" << text(passed_readout->text()) << "\", \""
-                                      << text(rate_readout->text()) << "\", \"" << text(time_readout->text())
-                                      << "\"; expected \"" << text(shown.passed) << "\", \"" << text(shown.rate)
-                                      << "\", \"" << text(shown.time) << "\"";
+        const QString volts = QString::number(controls.voltageBar->value()) + QStringLiteral(" V");
+        if (world.voltage != controls.voltageBar->value() || controls.voltageValue->text() != volts)
+            return AssertionFailure() << "voltage " << world.voltage << ", bar at " << controls.voltageBar->value()
+                                      << ", readout \"" << text(controls.voltageValue->text()) << "\"";
+        const int speed = controls.speedBar->value();
+        if (world.jitter_step != speed + 1 || controls.speedValue->text() != QString::number(speed))
+            return AssertionFailure() << "jitter_step " << world.jitter_step << ", bar at " << speed
+                                      << ", readout \"" << text(controls.speedValue->text()) << "\"";
+        const bool ticked = controls.measureBox->isChecked();
+        if (ticked != measuring)
+            return AssertionFailure() << "the box is " << (ticked ? "ticked" : "unticked") << " against the clicks on it";
+        const Shown readouts{controls.passedValue->text(), controls.rateValue->text(), controls.timeValue->text()};
+        if (readouts.passed != shown.passed || readouts.rate != shown.rate || readouts.time != shown.time)
+            return AssertionFailure() << "readouts \"" << text(readouts.passed) << "\", \"" << text(readouts.rate)
+                                      << "\", \"" << text(readouts.time) << "\"; expected \"" << text(shown.passed)
+                                      << "\", \"" << text(shown.rate) << "\", \"" << text(shown.time) << "\"";
         return AssertionSuccess();
     }
 
@@ -344,8 +324,8 @@ protected:
 
     AssertionResult panelsDrawnForTheVoltage()
     {
-        return all_hold({panel_drawn_for(right_panel->image(), 0, world.voltage, "right panel"),
-                         panel_drawn_for(left_panel->image(), 48, world.voltage, "left panel")});
+        return all_hold({panel_drawn_for(controls.negativeElectrode->image(), 0, world.voltage, "right panel"),
+                         panel_drawn_for(controls.positiveElectrode->image(), 48, world.voltage, "left panel")});
     }
 
     // ---- The frame and the clock -----------------------------------------
@@ -353,7 +333,7 @@ protected:
     AssertionResult runFrame()
     {
         const Before was = before();
-        Q_EMIT frame_timer->tick();
+        Q_EMIT controls.frameTimer->tick();
         ++frames_run;
         if (measuring) {
             expected_circuit = 1;
@@ -374,7 +354,7 @@ protected:
         note("clock tick");
         ++clock_ticks;
         const Before was = before();
-        Q_EMIT clock_timer->tick();
+        Q_EMIT controls.clockTimer->tick();
         if (world.passed != was.passed)
             return AssertionFailure() << "a clock tick changed passed";
         const double advance = world.elapsed - was.elapsed;
@@ -449,7 +429,7 @@ protected:
         note(std::string("voltage bar: ") + key.name + " x" + std::to_string(presses));
         const Before was = before();
         startVoltageAction();
-        const AssertionResult focused = focusByTab(voltage_bar);
+        const AssertionResult focused = focusByTab(controls.voltageBar);
         if (!focused)
             return focused;
         for (int n = 0; n < presses; ++n)
@@ -461,21 +441,21 @@ protected:
     {
         const Before was = before();
         startVoltageAction();
-        const QPoint grip = thumb_of(*voltage_bar).center();
+        const QPoint grip = thumb_of(*controls.voltageBar).center();
         note("voltage bar: drag from x " + std::to_string(grip.x()) + " through");
         QPoint at = grip;
         dragging = true;
-        QTest::mousePress(voltage_bar, Qt::LeftButton, {}, grip);
-        const bool gripped = voltage_bar->isSliderDown();
+        QTest::mousePress(controls.voltageBar, Qt::LeftButton, {}, grip);
+        const bool gripped = controls.voltageBar->isSliderDown();
         for (int n = 0; n < moves; ++n) {
             // Now and then a little past either end of the bar.
-            at = QPoint(pick(-8, voltage_bar->width() + 8), grip.y());
+            at = QPoint(pick(-8, controls.voltageBar->width() + 8), grip.y());
             recent.back() += " " + std::to_string(at.x());
-            QTest::mouseMove(voltage_bar, at);
+            QTest::mouseMove(controls.voltageBar, at);
         }
-        QTest::mouseRelease(voltage_bar, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(controls.voltageBar, Qt::LeftButton, {}, at);
         dragging = false;
-        recent.back() += ", released at " + std::to_string(voltage_bar->value()) + " V";
+        recent.back() += ", released at " + std::to_string(controls.voltageBar->value()) + " V";
         if (!gripped)
             return AssertionFailure() << "the press at " << grip.x() << "," << grip.y() << " missed the thumb";
         return voltageActionKept(was);
@@ -503,7 +483,7 @@ protected:
     AssertionResult speedKeys(const Key& key, int presses)
     {
         note(std::string("speed bar: ") + key.name + " x" + std::to_string(presses));
-        const AssertionResult focused = focusByTab(speed_bar);
+        const AssertionResult focused = focusByTab(controls.speedBar);
         if (!focused)
             return focused;
         for (int n = 0; n < presses; ++n)
@@ -515,12 +495,12 @@ protected:
     {
         note(world.running ? "stop" : "start");
         const Before was = before();
-        QTest::mouseClick(stop_start, Qt::LeftButton);
+        QTest::mouseClick(controls.runButton, Qt::LeftButton);
         const QString caption = world.running ? QStringLiteral("stop") : QStringLiteral("start");
         if (world.running == was.running)
             return AssertionFailure() << "the button left running at " << world.running;
-        if (stop_start->text() != caption)
-            return AssertionFailure() << "the button reads \"" << text(stop_start->text()) << "\"";
+        if (controls.runButton->text() != caption)
+            return AssertionFailure() << "the button reads \"" << text(controls.runButton->text()) << "\"";
         return windowAgrees();
     }
 
@@ -529,10 +509,10 @@ protected:
         note("regeneration");
         ++(world.running ? regenerations_running : regenerations_stopped);
         const Before was = before();
-        QTest::mouseClick(regenerate, Qt::LeftButton);
+        QTest::mouseClick(controls.regenerateButton, Qt::LeftButton);
         if (world.elapsed != was.elapsed)
             return AssertionFailure() << "regeneration moved the clock";
-        if (count_of(field->image(), kRed) == 0)
+        if (count_of(controls.field->image(), kRed) == 0)
             return AssertionFailure() << "the new electrons are not on the field";
         return all_hold({worldAfterAPass(was.circuit_closed == 0), countedAsThePassMay(was, world.passed),
                          windowAgrees()});
@@ -541,7 +521,7 @@ protected:
     AssertionResult resetMeasurement()
     {
         note("reset");
-        QTest::mouseClick(reset, Qt::LeftButton);
+        QTest::mouseClick(controls.resetButton, Qt::LeftButton);
         shown = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
         if (world.passed != 0 || world.elapsed != 0.0)
             return AssertionFailure() << "reset left passed " << world.passed << " and elapsed " << world.elapsed;
@@ -551,6 +531,7 @@ protected:
     AssertionResult toggleBox()
     {
         note(measuring ? "untick the box" : "tick the box");
+        QCheckBox* box = controls.measureBox;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         measuring = !measuring;
         return windowAgrees();
@@ -584,22 +565,7 @@ protected:
 
     MainWindow form;
     World& world = form.world();
-    QScrollBar* voltage_bar = control<QScrollBar>("voltageBar");
-    QScrollBar* speed_bar = control<QScrollBar>("speedBar");
-    QPushButton* stop_start = control<QPushButton>("runButton");
-    QPushButton* regenerate = control<QPushButton>("regenerateButton");
-    QPushButton* reset = control<QPushButton>("resetButton");
-    QCheckBox* box = control<QCheckBox>("measureBox");
-    QLabel* voltage_readout = control<QLabel>("voltageValue");
-    QLabel* speed_readout = control<QLabel>("speedValue");
-    QLabel* time_readout = control<QLabel>("timeValue");
-    QLabel* passed_readout = control<QLabel>("passedValue");
-    QLabel* rate_readout = control<QLabel>("rateValue");
-    ImageCanvas* field = control<ImageCanvas>("field");
-    ImageCanvas* right_panel = control<ImageCanvas>("negativeElectrode");
-    ImageCanvas* left_panel = control<ImageCanvas>("positiveElectrode");
-    IntervalTimer* frame_timer = control<IntervalTimer>("frameTimer");
-    IntervalTimer* clock_timer = control<IntervalTimer>("clockTimer");
+    const MainWindowControls controls{form};
 
     const std::uint32_t seed = qEnvironmentVariableIsSet("KONDRELA_MONKEY_SEED")
         ? qEnvironmentVariable("KONDRELA_MONKEY_SEED").toUInt()
@@ -630,14 +596,14 @@ protected:
 
 TEST_F(MonkeyTest, EveryFrameKeepsThePromisesWhileUserActionsArriveBetweenFrames)
 {
-    ASSERT_TRUE(controlsFound());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // The frames that ran while the window came up measured nothing.
     ASSERT_EQ(world.circuit_closed, 0);
     ASSERT_TRUE(windowAgrees());
     ASSERT_TRUE(panelsDrawnForTheVoltage());
-    QObject::connect(voltage_bar, &QScrollBar::valueChanged, voltage_bar, [this](int value) { voltageChanged(value); });
+    QObject::connect(controls.voltageBar, &QScrollBar::valueChanged, controls.voltageBar,
+                     [this](int value) { voltageChanged(value); });
 
     while (frames_run < kFrames) {
         ++steps;
