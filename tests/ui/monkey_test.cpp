@@ -16,8 +16,10 @@
 
 #include "image_canvas.h"
 #include "interval_timer.h"
+#include "kept.h"
 #include "main_window_controls.h"
 #include "pixels.h"
+#include "world_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <initializer_list>
 #include <random>
@@ -44,6 +44,7 @@ namespace {
 
 using namespace pixels;
 using kondrela::World;
+using kondrela::testing::kept;
 using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
@@ -58,8 +59,6 @@ constexpr int kOneClockTickIn = 10;
 constexpr int kOneActionIn = 4;
 // The window shows a frame now and then, as its repaints would.
 constexpr int kFramesPerRepaint = 10;
-// A pass counts each electron at most once.
-constexpr std::int64_t kMostCountedPerPass = kondrela::kElectrons;
 constexpr std::size_t kActionsRemembered = 8;
 
 AssertionResult all_hold(std::initializer_list<AssertionResult> checks)
@@ -73,56 +72,6 @@ AssertionResult all_hold(std::initializer_list<AssertionResult> checks)
 std::string text(const QString& string)
 {
     return string.toStdString();
-}
-
-// ---- What the world must keep ------------------------------------------
-
-AssertionResult atoms_near_their_lattice_points(const World& world)
-{
-    constexpr int kStagger[3] = {0, 16, 33};
-    for (int column = 0; column < kondrela::kColumns; ++column)
-        for (int row = 0; row < kondrela::kRows; ++row) {
-            const int x = world.atom_x[column][row];
-            const int y = world.atom_y[column][row];
-            if (std::abs(x - (50 * column + 35)) > 1 || std::abs(y - (50 * row + 20 + kStagger[column % 3])) > 1)
-                return AssertionFailure() << "atom " << column << "," << row << " strayed to " << x << "," << y;
-        }
-    return AssertionSuccess();
-}
-
-// Where a motion pass leaves the electrons: clear of every atom, between the
-// side walls while the circuit was open and within the wrap-around lines while
-// it was closed. Vertically a hop out of an atom's box may carry one a little
-// past the clamps: the outermost boxes reach y = 4 and y = 519, a hop is at
-// most 6 px.
-AssertionResult electrons_where_a_pass_leaves_them(const World& world, bool circuit_was_open)
-{
-    const int leftmost = circuit_was_open ? 6 : -5;
-    const int rightmost = circuit_was_open ? 915 : 926;
-    for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world.elec_x[k];
-        const int y = world.elec_y[k];
-        if (kondrela::inside_atom_box(world, x, y))
-            return AssertionFailure() << "electron " << k << " inside an atom's box at " << x << "," << y;
-        if (x < leftmost || x > rightmost || y < -2 || y > 525)
-            return AssertionFailure() << "electron " << k << " out at " << x << "," << y << " (circuit "
-                                      << (circuit_was_open ? "open" : "closed") << ")";
-    }
-    return AssertionSuccess();
-}
-
-AssertionResult dynamics_finite(const World& world)
-{
-    for (int k = 1; k <= kondrela::kElectrons; ++k)
-        for (const kondrela::Real value : {world.elec_vx[k], world.elec_vy[k], world.elec_ax[k], world.elec_ay[k],
-                                           world.pair_fx[k], world.pair_fy[k]})
-            if (!std::isfinite(value))
-                return AssertionFailure() << "electron " << k << " has a dynamic value of "
-                                          << static_cast<double>(value);
-    for (const kondrela::Real value : {world.pair_dist, world.pair_angle, world.pair_force})
-        if (!std::isfinite(value))
-            return AssertionFailure() << "pair scratch holds " << static_cast<double>(value);
-    return AssertionSuccess();
 }
 
 // An electrode panel: its edge line black over the full height; plain white
@@ -293,30 +242,21 @@ protected:
 
     AssertionResult worldAfterAPass(bool circuit_was_open) const
     {
-        return all_hold({atoms_near_their_lattice_points(world),
-                         electrons_where_a_pass_leaves_them(world, circuit_was_open), dynamics_finite(world)});
+        return kept(kondrela::testing::after_a_pass(world, circuit_was_open));
     }
 
-    // The motion pass counts only while the circuit is closed, each electron
-    // at most once.
     static AssertionResult countedAsThePassMay(const Before& was, std::int64_t passed)
     {
-        if (was.circuit_closed == 0 && passed != was.passed)
-            return AssertionFailure() << "passed went from " << was.passed << " to " << passed
-                                      << " with the circuit open";
-        if (std::llabs(passed - was.passed) > kMostCountedPerPass)
-            return AssertionFailure() << "passed jumped from " << was.passed << " to " << passed << " in one pass";
-        return AssertionSuccess();
+        return kept(kondrela::testing::counted_as_a_pass_may(was.passed, passed, was.circuit_closed == 0));
     }
 
+    // A measuring frame leaves the clock to the clock ticks; an unticked box
+    // clears the measurement, so there is no count left to judge.
     AssertionResult measurementAfterFrame(const Before& was) const
     {
-        if (!measuring) {
-            if (world.passed != 0 || world.elapsed != 0.0)
-                return AssertionFailure() << "a frame with the box unticked left passed " << world.passed
-                                          << " and elapsed " << world.elapsed;
-            return AssertionSuccess();
-        }
+        const AssertionResult ended = kept(kondrela::testing::measurement_after_readout_step(world, measuring));
+        if (!ended || !measuring)
+            return ended;
         if (world.elapsed != was.elapsed)
             return AssertionFailure() << "a frame moved the clock from " << was.elapsed << " to " << world.elapsed;
         return countedAsThePassMay(was, world.passed);
@@ -355,13 +295,7 @@ protected:
         ++clock_ticks;
         const Before was = before();
         Q_EMIT controls.clockTimer->tick();
-        if (world.passed != was.passed)
-            return AssertionFailure() << "a clock tick changed passed";
-        const double advance = world.elapsed - was.elapsed;
-        if (was.circuit_closed == 1 ? std::fabs(advance - 0.1) > 1e-6 : advance != 0.0)
-            return AssertionFailure() << "a clock tick moved the clock by " << advance << " with circuit_closed "
-                                      << was.circuit_closed;
-        return windowAgrees();
+        return all_hold({kept(kondrela::testing::clock_tick_kept(was.elapsed, was.passed, world)), windowAgrees()});
     }
 
     // ---- The user's actions ----------------------------------------------
