@@ -6,6 +6,7 @@
 
 #include "measurement.h"
 #include "world.h"
+#include "world_invariants.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -21,12 +22,12 @@
 
 namespace {
 
-using kondrela::kAtoms;
-using kondrela::kColumns;
 using kondrela::kElectrons;
 using kondrela::kRows;
 using kondrela::Real;
 using kondrela::World;
+using kondrela::testing::atom_holding;
+using kondrela::testing::kDynamicsBound;
 
 // Where an electron may stand at the start of a frame: the motion pass leaves
 // it within -5..926 and -2..525 (wrap-around lines, clamps, scattering hops);
@@ -35,23 +36,6 @@ constexpr std::int32_t kLowestX = -5 - 12;
 constexpr std::int32_t kHighestX = 926 + 12;
 constexpr std::int32_t kLowestY = -12;
 constexpr std::int32_t kHighestY = 515 + 12;
-
-// Where the motion pass must leave an electron: the clamps and wrap-around
-// lines, widened by one scattering hop out of the outermost atom boxes
-// (atoms stand at y 19..504, so their boxes reach y 4..519).
-constexpr std::int32_t kPassLowestX = -5;
-constexpr std::int32_t kPassHighestX = 926;
-constexpr std::int32_t kPassLowestXOpen = 6;
-constexpr std::int32_t kPassHighestXOpen = 915;
-constexpr std::int32_t kPassLowestY = 4 - 6;
-constexpr std::int32_t kPassHighestY = 519 + 6;
-
-// One pass adds at most about 1.05e11 to an acceleration (179 partners one
-// pixel away, plus a wall), and the damping divides anything above 100 by 9.5
-// every pass, so a running program keeps accelerations below about 1.3e10 and
-// velocities below about 4e7. The fuzzer goes up to 1e12 on both, and every
-// pass must bring values back within that.
-constexpr Real kDynamicsBound = 1e12L;
 
 constexpr std::int64_t kLongestTicks = 100'000'000'000;  // ~300 years of clock
 
@@ -67,10 +51,20 @@ void require(bool holds, const char* what, int index = -1)
         fail(what, index);
 }
 
+// For the checks shared with the tests: an empty string, or what broke.
+void require_kept(const std::string& broken)
+{
+    if (!broken.empty()) {
+        std::fprintf(stderr, "invariant broken: %s\n", broken.c_str());
+        std::abort();
+    }
+}
+
 // --- building a world from the bytes ---------------------------------------
 
-// A full-precision extended real of any size up to the bound: a 64-bit
-// significand scaled by a power of two, or one of the damping's edges.
+// A full-precision extended real of any size up to the bound every pass must
+// bring it back within (kDynamicsBound): a 64-bit significand scaled by a
+// power of two, or one of the damping's edges.
 Real consume_dynamic(FuzzedDataProvider& bytes)
 {
     switch (bytes.ConsumeIntegralInRange<int>(0, 3)) {
@@ -86,20 +80,6 @@ Real consume_dynamic(FuzzedDataProvider& bytes)
         return std::fmax(-kDynamicsBound, std::fmin(kDynamicsBound, value));
     }
     }
-}
-
-bool within_box(std::int64_t a, std::int64_t b)
-{
-    return std::llabs(a - b) < kondrela::kBoxReach;
-}
-
-// The atom whose box holds the point, or -1.
-int atom_holding(const World& world, std::int32_t x, std::int32_t y)
-{
-    for (int n = 0; n < kAtoms; ++n)
-        if (within_box(x, world.atom_x[n / kRows][n % kRows]) && within_box(y, world.atom_y[n / kRows][n % kRows]))
-            return n;
-    return -1;
 }
 
 // A running program never starts a frame with an electron inside an atom's
@@ -199,61 +179,6 @@ void consume_electrons(FuzzedDataProvider& bytes, World& world)
         consume_electron(bytes, world, bytes.ConsumeIntegralInRange<int>(1, kElectrons));
 }
 
-// --- what must always hold ---------------------------------------------------
-
-std::int32_t lattice_x(int column)
-{
-    return 50 * column + 35;
-}
-
-std::int32_t lattice_y(int column, int row)
-{
-    constexpr std::int32_t stagger[3] = {0, 16, 33};
-    return 50 * row + 20 + stagger[column % 3];
-}
-
-void check_atoms(const World& world)
-{
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            require(std::abs(world.atom_x[column][row] - lattice_x(column)) <= 1, "atom x near lattice", column * kRows + row);
-            require(std::abs(world.atom_y[column][row] - lattice_y(column, row)) <= 1, "atom y near lattice", column * kRows + row);
-        }
-    }
-}
-
-bool within_dynamics_bound(Real value)
-{
-    return std::isfinite(value) && std::fabs(value) <= kDynamicsBound;
-}
-
-void check_dynamics(const World& world)
-{
-    for (int k = 1; k <= kElectrons; ++k) {
-        require(within_dynamics_bound(world.elec_vx[k]), "vx finite and damped", k);
-        require(within_dynamics_bound(world.elec_vy[k]), "vy finite and damped", k);
-        require(within_dynamics_bound(world.elec_ax[k]), "ax finite and damped", k);
-        require(within_dynamics_bound(world.elec_ay[k]), "ay finite and damped", k);
-        require(std::isfinite(world.pair_fx[k]) && std::isfinite(world.pair_fy[k]), "pair force finite", k);
-    }
-    require(std::isfinite(world.pair_dist) && std::isfinite(world.pair_angle) && std::isfinite(world.pair_force),
-            "pair scratch finite");
-}
-
-void check_after_motion(const World& world)
-{
-    const bool open = world.circuit_closed == 0;
-    for (int k = 1; k <= kElectrons; ++k) {
-        const std::int32_t x = world.elec_x[k];
-        const std::int32_t y = world.elec_y[k];
-        require(x >= (open ? kPassLowestXOpen : kPassLowestX) && x <= (open ? kPassHighestXOpen : kPassHighestX),
-                "x within the walls or wrap-around lines", k);
-        require(y >= kPassLowestY && y <= kPassHighestY, "y within the walls", k);
-        require(atom_holding(world, x, y) < 0, "electron outside every atom after the motion pass", k);
-    }
-    check_dynamics(world);
-}
-
 // --- the measurement ---------------------------------------------------------
 
 std::int64_t parse_integer_text(const std::string& text, const char* what)
@@ -305,22 +230,20 @@ void check_readouts(const World& world, std::string_view separator)
 
 void tick_clock(World& world)
 {
-    const double before = world.elapsed;
+    const double elapsed_before = world.elapsed;
+    const std::int64_t passed_before = world.passed;
     kondrela::clock_tick(world);
-    if (world.circuit_closed == 1)
-        require(world.elapsed > before && std::fabs((world.elapsed - before) - 0.1) < 1e-4, "a tick adds 0.1 s");
-    else
-        require(world.elapsed == before, "the clock stands while the circuit is open");
+    require_kept(kondrela::testing::clock_tick_kept(elapsed_before, passed_before, world));
 }
 
 void checked_readout_step(World& world, bool measuring)
 {
-    if (kondrela::readout_step(world, measuring)) {
-        require(world.circuit_closed == 1, "a ticked box closes the circuit");
+    const bool refreshed = kondrela::readout_step(world, measuring);
+    require_kept(kondrela::testing::measurement_after_readout_step(world, measuring));
+    require(refreshed == measuring, "the readouts are refreshed while the box is ticked, and only then");
+    if (refreshed) {
         check_readouts(world, ",");
         check_readouts(world, ".");
-    } else {
-        require(!measuring && world.elapsed == 0 && world.passed == 0, "an unticked box clears the measurement");
     }
 }
 
@@ -329,10 +252,16 @@ void checked_readout_step(World& world, bool measuring)
 void checked_motion_pass(World& world)
 {
     const std::int64_t passed_before = world.passed;
+    const bool circuit_open = world.circuit_closed == 0;
     kondrela::motion_pass(world);
-    if (world.circuit_closed == 0)
-        require(world.passed == passed_before, "nothing is counted while the circuit is open");
-    check_after_motion(world);
+    require_kept(kondrela::testing::first_broken(
+        {kondrela::testing::counted_as_a_pass_may(passed_before, world.passed, circuit_open),
+         kondrela::testing::after_a_pass(world, circuit_open)}));
+}
+
+void check_atoms(const World& world)
+{
+    require_kept(kondrela::testing::atoms_near_their_lattice_points(world));
 }
 
 // The Generate button: new lattice, fresh random source, electrons at rest

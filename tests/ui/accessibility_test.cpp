@@ -5,6 +5,7 @@
 
 #include "main_window.h"
 
+#include "main_window_controls.h"
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -39,20 +40,11 @@ QString accessibleText(QObject* object, QAccessible::Text text)
 
 class AccessibilityTest : public ::testing::Test {
 protected:
-    template <class Control>
-    Control* control(const char* name)
-    {
-        auto* found = form.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    QString caption(const char* label) { return control<QLabel>(label)->text(); }
-    QString description(const char* picture) { return accessibleText(control<QWidget>(picture), QAccessible::Description); }
+    QString description(QWidget* picture) { return accessibleText(picture, QAccessible::Description); }
 
     // Frames then run only when a test asks for one; no mouse is used, so no
     // control is hovered or takes the focus.
-    void stopFrames() { control<QPushButton>("runButton")->click(); }
+    void stopFrames() { controls.runButton->click(); }
 
     void showActive()
     {
@@ -70,6 +62,7 @@ protected:
     }
 
     MainWindow form;
+    const MainWindowControls controls{form};
 };
 
 // ---- Names, values and descriptions ---------------------------------------
@@ -87,27 +80,28 @@ TEST_F(AccessibilityTest, EveryFocusableControlHasANameAndADescription)
 
 TEST_F(AccessibilityTest, ScrollBarsTellTheirSettingApartAndGiveTheValueWithItsUnit)
 {
-    QObject* voltage = control<QScrollBar>("voltageBar");
-    QObject* speed = control<QScrollBar>("speedBar");
+    QObject* voltage = controls.voltageBar;
+    QObject* speed = controls.speedBar;
     EXPECT_NE(accessibleText(voltage, QAccessible::Name), accessibleText(speed, QAccessible::Name));
     EXPECT_EQ(interfaceOf(voltage)->role(), QAccessible::ScrollBar);
     EXPECT_EQ(interfaceOf(speed)->role(), QAccessible::ScrollBar);
 
+    using C = MainWindowControls;
     struct Case {
-        const char* bar;
+        ScrollBar* C::*bar;
         int value;
         const char* text;
     };
     const Case cases[] = {
-        {"voltageBar", 0, "0 V"},
-        {"voltageBar", 40, "40 V"},
-        {"voltageBar", 100, "100 V"},
-        {"speedBar", 1, "1"},
-        {"speedBar", 5, "5"},
+        {&C::voltageBar, 0, "0 V"},
+        {&C::voltageBar, 40, "40 V"},
+        {&C::voltageBar, 100, "100 V"},
+        {&C::speedBar, 1, "1"},
+        {&C::speedBar, 5, "5"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.bar) + " at " + std::to_string(c.value));
-        auto* bar = control<QScrollBar>(c.bar);
+        ScrollBar* bar = controls.*c.bar;
+        SCOPED_TRACE(nameOf(bar) + " at " + std::to_string(c.value));
         bar->setValue(c.value);
         QAccessibleValueInterface* value = interfaceOf(bar)->valueInterface();
         ASSERT_NE(value, nullptr);
@@ -122,79 +116,88 @@ TEST_F(AccessibilityTest, ScrollBarsTellTheirSettingApartAndGiveTheValueWithItsU
 TEST_F(AccessibilityTest, ANewValueFromAssistiveTechnologyActsAsTheUsersOwn)
 {
     stopFrames();
-    QAccessibleValueInterface* voltage = interfaceOf(control<QScrollBar>("voltageBar"))->valueInterface();
+    QAccessibleValueInterface* voltage = interfaceOf(controls.voltageBar)->valueInterface();
     ASSERT_NE(voltage, nullptr);
     voltage->setCurrentValue(55);
-    EXPECT_EQ(control<QScrollBar>("voltageBar")->value(), 55);
+    EXPECT_EQ(controls.voltageBar->value(), 55);
     EXPECT_EQ(form.world().voltage, 55);
-    EXPECT_EQ(caption("voltageValue"), QStringLiteral("55 V"));
-    EXPECT_GT(pixels::count_of(control<ImageCanvas>("positiveElectrode")->image(), pixels::kGreen), 0) << "signs drawn";
+    EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("55 V"));
+    EXPECT_GT(pixels::count_of(controls.positiveElectrode->image(), pixels::kGreen), 0) << "signs drawn";
 
-    QAccessibleValueInterface* speed = interfaceOf(control<QScrollBar>("speedBar"))->valueInterface();
+    QAccessibleValueInterface* speed = interfaceOf(controls.speedBar)->valueInterface();
     ASSERT_NE(speed, nullptr);
     speed->setCurrentValue(4);
     EXPECT_EQ(form.world().jitter_step, 5);
-    EXPECT_EQ(caption("speedValue"), QStringLiteral("4"));
+    EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
 }
 
 TEST_F(AccessibilityTest, ReadoutsAreLabelledByTheirCaptions)
 {
+    using C = MainWindowControls;
     struct Case {
-        const char* readout;
-        std::vector<const char*> captions;
+        QLabel* C::*readout;
+        std::vector<QLabel* C::*> captions;
     };
     const Case cases[] = {
-        {"voltageValue", {"voltageCaption"}},
-        {"speedValue", {"speedCaptionTop", "speedCaptionBottom"}},
-        {"timeValue", {"timeCaption"}},
-        {"passedValue", {"passedCaption"}},
-        {"rateValue", {"rateCaption"}},
+        {&C::voltageValue, {&C::voltageCaption}},
+        {&C::speedValue, {&C::speedCaptionTop, &C::speedCaptionBottom}},
+        {&C::timeValue, {&C::timeCaption}},
+        {&C::passedValue, {&C::passedCaption}},
+        {&C::rateValue, {&C::rateCaption}},
+    };
+    const auto names = [](const std::vector<QObject*>& objects) {
+        std::string named;
+        for (const QObject* object : objects)
+            named += " " + nameOf(object);
+        return named;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.readout);
-        QAccessibleInterface* readout = interfaceOf(control<QLabel>(c.readout));
+        QLabel* shown = controls.*c.readout;
+        SCOPED_TRACE(nameOf(shown));
+        QAccessibleInterface* readout = interfaceOf(shown);
         std::vector<QObject*> labels;
         for (const auto& [other, relation] : readout->relations(QAccessible::Label))
             labels.push_back(other->object());
         std::vector<QObject*> expected;
-        for (const char* name : c.captions)
-            expected.push_back(control<QLabel>(name));
+        for (QLabel* C::*caption : c.captions)
+            expected.push_back(controls.*caption);
         std::sort(labels.begin(), labels.end());
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(labels, expected);
+        EXPECT_EQ(labels, expected) << "labelled by" << names(labels) << " instead of" << names(expected);
         // The readout's own name stays its text, so a reader says both.
-        EXPECT_EQ(readout->text(QAccessible::Name), caption(c.readout));
+        EXPECT_EQ(readout->text(QAccessible::Name), shown->text());
     }
 }
 
 TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasuringTheReadouts)
 {
     stopFrames();
-    const char* pictures[] = {"field", "negativeElectrode", "positiveElectrode"};
-    for (const char* picture : pictures) {
-        SCOPED_TRACE(picture);
-        QAccessibleInterface* found = interfaceOf(control<QWidget>(picture));
+    QWidget* const pictures[] = {controls.field, controls.negativeElectrode, controls.positiveElectrode};
+    for (QWidget* picture : pictures) {
+        SCOPED_TRACE(nameOf(picture));
+        QAccessibleInterface* found = interfaceOf(picture);
         EXPECT_EQ(found->role(), QAccessible::Graphic);
         EXPECT_FALSE(found->text(QAccessible::Name).isEmpty());
         EXPECT_TRUE(description(picture).endsWith(QStringLiteral("Napětí 0 V."))) << description(picture).toStdString();
     }
     // Each picture says what it shows before the state.
-    EXPECT_NE(description("negativeElectrode"), description("positiveElectrode"));
+    EXPECT_NE(description(controls.negativeElectrode), description(controls.positiveElectrode));
 
-    control<QScrollBar>("voltageBar")->setValue(40);
-    EXPECT_TRUE(description("positiveElectrode").endsWith(QStringLiteral("Napětí 40 V.")));
+    controls.voltageBar->setValue(40);
+    EXPECT_TRUE(description(controls.positiveElectrode).endsWith(QStringLiteral("Napětí 40 V.")));
 
-    control<QCheckBox>("measureBox")->setChecked(true);
+    controls.measureBox->setChecked(true);
     form.world().elapsed = 12.3;
     form.showNextFrame();
     const QString measuring = QStringLiteral("Napětí 40 V. Čas 12.3 s, počet prošlých elektronů %1, počet elektronů za sekundu %2.")
-                                  .arg(caption("passedValue"), caption("rateValue"));
-    for (const char* picture : pictures)
-        EXPECT_TRUE(description(picture).endsWith(measuring)) << picture << ": " << description(picture).toStdString();
+                                  .arg(controls.passedValue->text(), controls.rateValue->text());
+    for (QWidget* picture : pictures)
+        EXPECT_TRUE(description(picture).endsWith(measuring))
+            << nameOf(picture) << ": " << description(picture).toStdString();
 
-    control<QCheckBox>("measureBox")->setChecked(false);
+    controls.measureBox->setChecked(false);
     form.showNextFrame();
-    EXPECT_TRUE(description("field").endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
+    EXPECT_TRUE(description(controls.field).endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
 }
 
 // ---- The keyboard ----------------------------------------------------------
@@ -214,36 +217,36 @@ TEST_F(AccessibilityTest, ReturnAndEnterPressTheFocusedButton)
     showActive();
     for (const KeyCase& k : kPressKeys) {
         SCOPED_TRACE(k.name);
-        auto press = [&](const char* button) {
-            control<QPushButton>(button)->setFocus(Qt::TabFocusReason);
-            ASSERT_EQ(QApplication::focusWidget(), control<QWidget>(button));
+        auto press = [&](QPushButton* button) {
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), button);
             QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
         };
 
         const bool was_running = form.world().running;
-        press("runButton");
+        press(controls.runButton);
         EXPECT_NE(form.world().running, was_running);
-        EXPECT_EQ(control<QPushButton>("runButton")->text(), was_running ? QStringLiteral("start") : QStringLiteral("stop"));
+        EXPECT_EQ(controls.runButton->text(), was_running ? QStringLiteral("start") : QStringLiteral("stop"));
 
         const kondrela::World before = form.world();
-        press("regenerateButton");
+        press(controls.regenerateButton);
         EXPECT_NE(std::memcmp(before.atom_x, form.world().atom_x, sizeof before.atom_x), 0) << "a new lattice";
 
         form.world().passed = 7;
         form.world().elapsed = 3.0;
         form.showReadouts();
-        ASSERT_EQ(caption("passedValue"), QStringLiteral("7"));
-        press("resetButton");
+        ASSERT_EQ(controls.passedValue->text(), QStringLiteral("7"));
+        press(controls.resetButton);
         EXPECT_EQ(form.world().passed, 0);
-        EXPECT_EQ(caption("passedValue"), QStringLiteral("0"));
-        EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
+        EXPECT_EQ(controls.passedValue->text(), QStringLiteral("0"));
+        EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0"));
     }
 }
 
 TEST_F(AccessibilityTest, HeldReturnPressesOnceAndTheCheckBoxKeepsSpace)
 {
     showActive();
-    auto* button = control<QPushButton>("runButton");
+    auto* button = controls.runButton;
     button->setFocus(Qt::TabFocusReason);
     QTest::keyPress(button, Qt::Key_Return);
     ASSERT_FALSE(form.world().running);
@@ -254,7 +257,7 @@ TEST_F(AccessibilityTest, HeldReturnPressesOnceAndTheCheckBoxKeepsSpace)
     QTest::keyRelease(button, Qt::Key_Return);
     EXPECT_FALSE(form.world().running);
 
-    auto* box = control<QCheckBox>("measureBox");
+    auto* box = controls.measureBox;
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(box->isChecked());
@@ -279,25 +282,28 @@ TEST_F(AccessibilityTest, EachFocusedControlShowsAMarkWithinItselfAndNothingElse
 {
     stopFrames();
     showActive();
-    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("voltageBar")) << "the focus starts there";
+    ASSERT_EQ(QApplication::focusWidget(), controls.voltageBar) << "the focus starts there";
     const QImage with_first_focus = form.grab().toImage();
     QApplication::focusWidget()->clearFocus();
     const QImage without_focus = form.grab().toImage();
 
     const QRect first_mark = changedArea(with_first_focus, without_focus);
     EXPECT_FALSE(first_mark.isEmpty()) << "the voltage bar shows its focus from the start";
-    EXPECT_TRUE(control<QWidget>("voltageBar")->geometry().contains(first_mark));
+    EXPECT_TRUE(controls.voltageBar->geometry().contains(first_mark));
 
     // Tab through the controls as a user does, from the first.
-    control<QWidget>("voltageBar")->setFocus(Qt::OtherFocusReason);
-    const char* order[] = {"runButton", "regenerateButton", "speedBar", "measureBox", "resetButton", "voltageBar"};
-    for (const char* name : order) {
-        SCOPED_TRACE(name);
+    controls.voltageBar->setFocus(Qt::OtherFocusReason);
+    using C = MainWindowControls;
+    const ControlAccessor<> order[] = {&C::runButton,  &C::regenerateButton, &C::speedBar,
+                                       &C::measureBox, &C::resetButton,      &C::voltageBar};
+    for (const ControlAccessor<>& next : order) {
+        QWidget* control = next(controls);
+        SCOPED_TRACE(nameOf(control));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), control<QWidget>(name));
+        ASSERT_EQ(QApplication::focusWidget(), control) << "focus on " << nameOf(QApplication::focusWidget());
         const QRect mark = changedArea(form.grab().toImage(), without_focus);
         EXPECT_FALSE(mark.isEmpty());
-        EXPECT_TRUE(control<QWidget>(name)->geometry().contains(mark))
+        EXPECT_TRUE(control->geometry().contains(mark))
             << "mark at " << mark.x() << "," << mark.y() << " " << mark.width() << "x" << mark.height();
     }
 }
@@ -305,9 +311,8 @@ TEST_F(AccessibilityTest, EachFocusedControlShowsAMarkWithinItselfAndNothingElse
 TEST_F(AccessibilityTest, AnUnfocusedScrollBarLooksAsTheStylesOwn)
 {
     showActive();
-    for (const char* name : {"voltageBar", "speedBar"}) {
-        SCOPED_TRACE(name);
-        auto* bar = control<QScrollBar>(name);
+    for (ScrollBar* bar : {controls.voltageBar, controls.speedBar}) {
+        SCOPED_TRACE(nameOf(bar));
         for (int value : {bar->minimum(), bar->maximum()}) {
             bar->setValue(value);
             bar->clearFocus();

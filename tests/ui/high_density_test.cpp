@@ -4,6 +4,7 @@
 // those pixels rather than enlarged from a 1:1 picture.
 
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "pixels.h"
 #include "reference_drawing.h"
 
@@ -109,7 +110,8 @@ TEST_F(HighDensityTest, LinesAreOneScreenPixelWide)
 TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
 {
     MainWindow form;
-    auto* field = form.findChild<ImageCanvas*>(QStringLiteral("field"));
+    const MainWindowControls controls(form);
+    ImageCanvas* field = controls.field;
     const qreal ratio = field->devicePixelRatio();
     ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
     EXPECT_EQ(field->geometry(), QRect(48, 40, 921, 521)) << "logical geometry kept";
@@ -131,10 +133,10 @@ TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
         }
     EXPECT_EQ(count_of(lattice, kRed), 0) << "no electrons before the first frame";
 
-    form.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(100);
-    for (const char* name : {"negativeElectrode", "positiveElectrode"}) {
-        SCOPED_TRACE(name);
-        const QImage panel = form.findChild<ImageCanvas*>(QString::fromLatin1(name))->image();
+    controls.voltageBar->setValue(100);
+    for (ImageCanvas* electrode : {controls.negativeElectrode, controls.positiveElectrode}) {
+        SCOPED_TRACE(nameOf(electrode));
+        const QImage panel = electrode->image();
         const QRect ink = area_where(panel, panel.rect(), [](QRgb c) { return c != kWhite && c != kBlack; });
         ASSERT_FALSE(ink.isNull());
         // The signs at 100 V: cells from y = 2 to 511, so no ink outside them.

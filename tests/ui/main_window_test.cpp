@@ -2,6 +2,7 @@
 
 #include "cell_font.h"
 #include "interval_timer.h"
+#include "main_window_controls.h"
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -47,32 +48,23 @@ bool covered_by_electron_after(const World& world, int k, int x, int y)
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    template <class Control>
-    Control* control(const char* name)
-    {
-        auto* found = form.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    QString caption(const char* label) { return control<QLabel>(label)->text(); }
-
-    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Frames then run only when a test asks for one.
-    void stopFrames() { click("runButton"); }
+    void stopFrames() { click(controls.runButton); }
 
     void tickMeasurement()
     {
-        auto* box = control<QCheckBox>("measureBox");
+        auto* box = controls.measureBox;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
     }
 
-    QImage field() { return control<ImageCanvas>("field")->image(); }
-    QImage rightPanel() { return control<ImageCanvas>("negativeElectrode")->image(); }
-    QImage leftPanel() { return control<ImageCanvas>("positiveElectrode")->image(); }
+    QImage field() { return controls.field->image(); }
+    QImage rightPanel() { return controls.negativeElectrode->image(); }
+    QImage leftPanel() { return controls.positiveElectrode->image(); }
 
     MainWindow form;
+    const MainWindowControls controls{form};
 };
 
 // ---- The window as laid out ----------------------------------------------
@@ -88,8 +80,9 @@ TEST_F(MainWindowTest, WindowHasItsTitleFixedSizeAndPlace)
 
 TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
 {
+    using C = MainWindowControls;
     struct Expected {
-        const char* name;
+        ControlAccessor<> control;
         QRect geometry;  // a label's width follows its text
         const char* text;
         int font_pixels;
@@ -98,29 +91,28 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
     };
     constexpr QRgb text = 1;
     const Expected table[] = {
-        {"voltageCaption", {40, 8, 58, 20}, "napětí:", 16, true, 0x000080},
-        {"voltageValue", {248, 8, 51, 20}, "0 V", 16, true, 0x000080},
-        {"speedCaptionTop", {320, 8, 50, 13}, "Rychlost", 11, true, text},
-        {"speedCaptionBottom", {320, 24, 58, 13}, "elektronů:", 11, true, text},
-        {"speedValue", {528, 8, 57, 20}, "1", 16, true, text},
-        {"runButton", {768, 8, 75, 25}, "Stop", 13, true, text},
-        {"regenerateButton", {856, 8, 97, 25}, "Generování", 13, true, 0x800000},
-        {"timeCaption", {56, 568, 37, 20}, "čas:", 16, true, 0x000080},
-        {"timeValue", {104, 568, 57, 20}, "0", 16, true, 0x800000},
-        {"rateCaption", {176, 568, 234, 20}, "počet elektronů za sekundu:", 16, true, 0x000080},
-        {"rateValue", {416, 568, 67, 20}, "0", 16, true, 0xff0000},
-        {"passedCaption", {56, 600, 211, 20}, "počet prošlých elektronů:", 16, true, 0x000080},
-        {"passedValue", {272, 600, 67, 20}, "0", 16, true, 0x800000},
-        {"measureBox", {352, 600, 161, 17}, "Zapnout měření", 16, true, 0x800000},
-        {"resetButton", {544, 592, 97, 25}, "Vynulovat", 16, true, 0xff0000},
-        {"teamLabel", {896, 584, 104, 13}, nullptr, 11, false, 0x008080},
-        {"websiteLabel", {888, 600, 118, 16}, nullptr, 13, true, 0x008080},
+        {&C::voltageCaption, {40, 8, 58, 20}, "napětí:", 16, true, 0x000080},
+        {&C::voltageValue, {248, 8, 51, 20}, "0 V", 16, true, 0x000080},
+        {&C::speedCaptionTop, {320, 8, 50, 13}, "Rychlost", 11, true, text},
+        {&C::speedCaptionBottom, {320, 24, 58, 13}, "elektronů:", 11, true, text},
+        {&C::speedValue, {528, 8, 57, 20}, "1", 16, true, text},
+        {&C::runButton, {768, 8, 75, 25}, "Stop", 13, true, text},
+        {&C::regenerateButton, {856, 8, 97, 25}, "Generování", 13, true, 0x800000},
+        {&C::timeCaption, {56, 568, 37, 20}, "čas:", 16, true, 0x000080},
+        {&C::timeValue, {104, 568, 57, 20}, "0", 16, true, 0x800000},
+        {&C::rateCaption, {176, 568, 234, 20}, "počet elektronů za sekundu:", 16, true, 0x000080},
+        {&C::rateValue, {416, 568, 67, 20}, "0", 16, true, 0xff0000},
+        {&C::passedCaption, {56, 600, 211, 20}, "počet prošlých elektronů:", 16, true, 0x000080},
+        {&C::passedValue, {272, 600, 67, 20}, "0", 16, true, 0x800000},
+        {&C::measureBox, {352, 600, 161, 17}, "Zapnout měření", 16, true, 0x800000},
+        {&C::resetButton, {544, 592, 97, 25}, "Vynulovat", 16, true, 0xff0000},
+        {&C::teamLabel, {896, 584, 104, 13}, nullptr, 11, false, 0x008080},
+        {&C::websiteLabel, {888, 600, 118, 16}, nullptr, 13, true, 0x008080},
     };
     const QRgb desktop_text = form.palette().color(QPalette::WindowText).rgb() & 0xffffff;
     for (const Expected& e : table) {
-        SCOPED_TRACE(e.name);
-        auto* widget = control<QWidget>(e.name);
-        ASSERT_NE(widget, nullptr);
+        QWidget* widget = e.control(controls);
+        SCOPED_TRACE(nameOf(widget));
         EXPECT_EQ(widget->pos(), e.geometry.topLeft());
         EXPECT_EQ(widget->height(), e.geometry.height());
         QString shown;
@@ -146,13 +138,14 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
     }
 
     struct Bar {
-        const char* name;
+        ScrollBar* C::*member;
         QRect geometry;
         int minimum, maximum, value;
     };
-    for (const Bar& b : {Bar{"voltageBar", {104, 8, 137, 20}, 0, 100, 0}, Bar{"speedBar", {384, 8, 137, 20}, 1, 5, 1}}) {
-        SCOPED_TRACE(b.name);
-        auto* bar = control<QScrollBar>(b.name);
+    for (const Bar& b :
+         {Bar{&C::voltageBar, {104, 8, 137, 20}, 0, 100, 0}, Bar{&C::speedBar, {384, 8, 137, 20}, 1, 5, 1}}) {
+        const ScrollBar* bar = controls.*b.member;
+        SCOPED_TRACE(nameOf(bar));
         EXPECT_EQ(bar->geometry(), b.geometry);
         EXPECT_EQ(bar->orientation(), Qt::Horizontal);
         EXPECT_EQ(bar->minimum(), b.minimum);
@@ -162,11 +155,11 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
         EXPECT_EQ(bar->pageStep(), 1);
     }
 
-    EXPECT_EQ(control<ImageCanvas>("field")->geometry(), QRect(48, 40, 921, 521));
-    EXPECT_EQ(control<ImageCanvas>("negativeElectrode")->geometry(), QRect(968, 40, 49, 521));
-    EXPECT_EQ(control<ImageCanvas>("positiveElectrode")->geometry(), QRect(0, 40, 49, 521));
-    EXPECT_EQ(control<IntervalTimer>("frameTimer")->interval(), 10) << "the model's pace";
-    EXPECT_EQ(control<IntervalTimer>("clockTimer")->interval(), 100);
+    EXPECT_EQ(controls.field->geometry(), QRect(48, 40, 921, 521));
+    EXPECT_EQ(controls.negativeElectrode->geometry(), QRect(968, 40, 49, 521));
+    EXPECT_EQ(controls.positiveElectrode->geometry(), QRect(0, 40, 49, 521));
+    EXPECT_EQ(controls.frameTimer->interval(), 10) << "the model's pace";
+    EXPECT_EQ(controls.clockTimer->interval(), 100);
 }
 
 // The panels lie over the field's edge columns, so their border lines show
@@ -186,11 +179,14 @@ TEST_F(MainWindowTest, TabOrderRunsFromTheVoltageToTheResetButton)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const char* order[] = {"voltageBar", "runButton", "regenerateButton", "speedBar", "measureBox", "resetButton", "voltageBar"};
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(order[0])) << "focus starts on the voltage";
+    using C = MainWindowControls;
+    const ControlAccessor<> order[] = {&C::voltageBar, &C::runButton,  &C::regenerateButton, &C::speedBar,
+                                       &C::measureBox, &C::resetButton, &C::voltageBar};
+    EXPECT_EQ(QApplication::focusWidget(), order[0](controls)) << "focus starts on the voltage";
     for (std::size_t n = 1; n < std::size(order); ++n) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(order[n])) << order[n];
+        EXPECT_EQ(QApplication::focusWidget(), order[n](controls))
+            << "expected " << nameOf(order[n](controls)) << ", focus on " << nameOf(QApplication::focusWidget());
     }
 }
 
@@ -198,15 +194,15 @@ TEST_F(MainWindowTest, TabOrderRunsFromTheVoltageToTheResetButton)
 
 TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
 {
-    EXPECT_EQ(caption("voltageValue"), QStringLiteral("0 V"));
-    EXPECT_EQ(caption("speedValue"), QStringLiteral("1"));
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
-    EXPECT_EQ(caption("passedValue"), QStringLiteral("0"));
-    EXPECT_EQ(caption("rateValue"), QStringLiteral("0"));
-    EXPECT_EQ(control<QPushButton>("runButton")->text(), QStringLiteral("Stop"));
-    EXPECT_FALSE(control<QCheckBox>("measureBox")->isChecked());
-    EXPECT_TRUE(control<IntervalTimer>("frameTimer")->isEnabled());
-    EXPECT_TRUE(control<IntervalTimer>("clockTimer")->isEnabled());
+    EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("0 V"));
+    EXPECT_EQ(controls.speedValue->text(), QStringLiteral("1"));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(controls.passedValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(controls.rateValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(controls.runButton->text(), QStringLiteral("Stop"));
+    EXPECT_FALSE(controls.measureBox->isChecked());
+    EXPECT_TRUE(controls.frameTimer->isEnabled());
+    EXPECT_TRUE(controls.clockTimer->isEnabled());
 
     const World& world = form.world();
     EXPECT_EQ(world.voltage, 0);
@@ -248,7 +244,7 @@ TEST_F(MainWindowTest, AfterCreationTheFieldShowsTheStartupLatticeAndNoElectron)
 TEST_F(MainWindowTest, TheStartupLatticeIsTheSameAtEveryStartTheElectronsAreNot)
 {
     MainWindow second;
-    EXPECT_EQ(field(), second.findChild<ImageCanvas*>(QStringLiteral("field"))->image());
+    EXPECT_EQ(field(), MainWindowControls(second).field->image());
     EXPECT_FALSE(same_electron_positions(form.world(), second.world()));
 }
 
@@ -366,7 +362,7 @@ void expect_signs(const QImage& panel, const QString& sign, const SignRows& rows
 
 TEST_F(MainWindowTest, ElectrodePanelsFollowTheVoltage)
 {
-    auto* voltage = control<QScrollBar>("voltageBar");
+    auto* voltage = controls.voltageBar;
     for (const int volts : {100, 0, 1, 8, 64, 100, 0}) {
         SCOPED_TRACE(testing::Message() << volts << " V");
         voltage->setValue(volts);
@@ -389,11 +385,11 @@ TEST_F(MainWindowTest, ElectrodePanelsFollowTheVoltage)
 TEST_F(MainWindowTest, FramesLeaveThePanelsAlone)
 {
     stopFrames();
-    control<QScrollBar>("voltageBar")->setValue(40);
+    controls.voltageBar->setValue(40);
     const QImage right = rightPanel();
     const QImage left = leftPanel();
     form.showNextFrame();
-    click("regenerateButton");
+    click(controls.regenerateButton);
     EXPECT_EQ(rightPanel(), right);
     EXPECT_EQ(leftPanel(), left);
 }
@@ -404,11 +400,11 @@ TEST_F(MainWindowTest, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ASSERT_EQ(QApplication::focusWidget(), control<QWidget>("voltageBar"));
+    ASSERT_EQ(QApplication::focusWidget(), controls.voltageBar);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(control<QScrollBar>("voltageBar")->value(), 1);
-    EXPECT_EQ(caption("voltageValue"), QStringLiteral("1 V"));
+    EXPECT_EQ(controls.voltageBar->value(), 1);
+    EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("1 V"));
     EXPECT_EQ(form.world().voltage, 1);
     EXPECT_EQ(form.world().circuit_closed, 1);
     EXPECT_GT(count_of(rightPanel(), kGreen), 0);
@@ -423,18 +419,18 @@ TEST_F(MainWindowTest, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
     world.elapsed = 2.0;
     form.showReadouts();
 
-    auto* voltage = control<QScrollBar>("voltageBar");
+    auto* voltage = controls.voltageBar;
     QTest::keyClick(voltage, Qt::Key_Right);
-    EXPECT_EQ(caption("voltageValue"), QStringLiteral("1 V"));
+    EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("1 V"));
     EXPECT_EQ(world.circuit_closed, 1);
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.elapsed, 0.0);
-    EXPECT_EQ(caption("passedValue"), QStringLiteral("5"));
-    EXPECT_EQ(caption("rateValue"), QStringLiteral("2"));
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("2"));
+    EXPECT_EQ(controls.passedValue->text(), QStringLiteral("5"));
+    EXPECT_EQ(controls.rateValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("2"));
 
     QTest::keyClick(voltage, Qt::Key_Left);
-    EXPECT_EQ(caption("voltageValue"), QStringLiteral("0 V"));
+    EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("0 V"));
     EXPECT_EQ(world.circuit_closed, 0);
     EXPECT_EQ(count_of(rightPanel(), kGreen), 0);
 
@@ -444,38 +440,38 @@ TEST_F(MainWindowTest, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
     EXPECT_EQ(world.elapsed, 3.0);
 
     QTest::keyClick(voltage, Qt::Key_End);
-    EXPECT_EQ(caption("voltageValue"), QStringLiteral("100 V"));
+    EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("100 V"));
     EXPECT_EQ(world.voltage, 100);
 }
 
 TEST_F(MainWindowTest, SpeedBarSetsTheHopLength)
 {
-    auto* speed = control<QScrollBar>("speedBar");
+    auto* speed = controls.speedBar;
     QTest::keyClick(speed, Qt::Key_End);
-    EXPECT_EQ(caption("speedValue"), QStringLiteral("5"));
+    EXPECT_EQ(controls.speedValue->text(), QStringLiteral("5"));
     EXPECT_EQ(form.world().jitter_step, 6);
     QTest::keyClick(speed, Qt::Key_Left);
-    EXPECT_EQ(caption("speedValue"), QStringLiteral("4"));
+    EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
     EXPECT_EQ(form.world().jitter_step, 5);
     QTest::keyClick(speed, Qt::Key_Home);
-    EXPECT_EQ(caption("speedValue"), QStringLiteral("1"));
+    EXPECT_EQ(controls.speedValue->text(), QStringLiteral("1"));
     EXPECT_EQ(form.world().jitter_step, 2);
 }
 
 TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
 {
-    auto* frames = control<IntervalTimer>("frameTimer");
-    auto* button = control<QPushButton>("runButton");
-    click("runButton");
+    auto* frames = controls.frameTimer;
+    auto* button = controls.runButton;
+    click(controls.runButton);
     EXPECT_EQ(button->text(), QStringLiteral("start"));
     EXPECT_FALSE(form.world().running);
     EXPECT_FALSE(frames->isEnabled());
-    EXPECT_TRUE(control<IntervalTimer>("clockTimer")->isEnabled()) << "the clock goes on";
+    EXPECT_TRUE(controls.clockTimer->isEnabled()) << "the clock goes on";
     const QImage stopped = field();
     QTest::qWait(60);
     EXPECT_EQ(field(), stopped);
 
-    click("runButton");
+    click(controls.runButton);
     EXPECT_EQ(button->text(), QStringLiteral("stop"));
     EXPECT_TRUE(form.world().running);
     EXPECT_TRUE(frames->isEnabled());
@@ -487,9 +483,9 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
     stopFrames();
     form.showNextFrame();
     const QImage before = field();
-    const QString passed = caption("passedValue");
+    const QString passed = controls.passedValue->text();
 
-    click("regenerateButton");
+    click(controls.regenerateButton);
     const QImage after = field();
     EXPECT_NE(after, before);
     const World& world = form.world();
@@ -503,9 +499,9 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
     EXPECT_EQ(rgb(after, world.atom_x[9][5], world.atom_y[9][5]) == kBlue
                   || covered_by_electron_after(world, 0, world.atom_x[9][5], world.atom_y[9][5]),
               true);
-    EXPECT_EQ(control<QPushButton>("runButton")->text(), QStringLiteral("start"));
+    EXPECT_EQ(controls.runButton->text(), QStringLiteral("start"));
     EXPECT_FALSE(form.world().running);
-    EXPECT_EQ(caption("passedValue"), passed);
+    EXPECT_EQ(controls.passedValue->text(), passed);
 
     QTest::qWait(40);
     EXPECT_EQ(field(), after) << "the picture stays while stopped";
@@ -519,14 +515,14 @@ TEST_F(MainWindowTest, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
     world.elapsed = 2.0;
     world.circuit_closed = 1;
     form.showReadouts();
-    EXPECT_EQ(caption("passedValue"), QStringLiteral("-7"));
-    EXPECT_EQ(caption("rateValue"), QStringLiteral("-3"));
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("2"));
+    EXPECT_EQ(controls.passedValue->text(), QStringLiteral("-7"));
+    EXPECT_EQ(controls.rateValue->text(), QStringLiteral("-3"));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("2"));
 
-    click("resetButton");
-    EXPECT_EQ(caption("passedValue"), QStringLiteral("0"));
-    EXPECT_EQ(caption("rateValue"), QStringLiteral("0"));
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
+    click(controls.resetButton);
+    EXPECT_EQ(controls.passedValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(controls.rateValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0"));
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.elapsed, 0.0);
     EXPECT_EQ(world.circuit_closed, 1);
@@ -539,16 +535,16 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
     stopFrames();
     World& world = form.world();
     tickMeasurement();
-    ASSERT_TRUE(control<QCheckBox>("measureBox")->isChecked());
+    ASSERT_TRUE(controls.measureBox->isChecked());
     EXPECT_EQ(world.circuit_closed, 0) << "the box is read by the frame";
 
     world.elapsed = 12.3;
     form.showNextFrame();
     EXPECT_EQ(world.circuit_closed, 1);
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("12.3"));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("12.3"));
     const kondrela::Readouts shown = kondrela::readouts(world, ".");
-    EXPECT_EQ(caption("passedValue"), QString::fromStdString(shown.passed));
-    EXPECT_EQ(caption("rateValue"), QString::fromStdString(shown.rate));
+    EXPECT_EQ(controls.passedValue->text(), QString::fromStdString(shown.passed));
+    EXPECT_EQ(controls.rateValue->text(), QString::fromStdString(shown.rate));
 
     tickMeasurement();
     world.elapsed = 20.0;
@@ -556,13 +552,13 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
     EXPECT_EQ(world.elapsed, 0.0);
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.circuit_closed, 1) << "only the voltage opens the circuit";
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("12.3")) << "frozen";
-    EXPECT_EQ(caption("passedValue"), QString::fromStdString(shown.passed));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("12.3")) << "frozen";
+    EXPECT_EQ(controls.passedValue->text(), QString::fromStdString(shown.passed));
 
     tickMeasurement();
     form.showNextFrame();
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("0"));
-    EXPECT_EQ(caption("rateValue"), caption("passedValue")) << "no clock tick yet: the rate is the count";
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(controls.rateValue->text(), controls.passedValue->text()) << "no clock tick yet: the rate is the count";
 }
 
 // The readouts change nearly every frame and are measured the quick way;
@@ -582,9 +578,9 @@ TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
         world.elapsed = reading.elapsed;
         world.passed = reading.passed;
         form.showNextFrame();
-        for (const char* name : {"timeValue", "passedValue", "rateValue"}) {
-            const auto* label = control<QLabel>(name);
-            EXPECT_EQ(label->width(), label->sizeHint().width()) << name << " showing " << label->text().toStdString();
+        for (const QLabel* label : {controls.timeValue, controls.passedValue, controls.rateValue}) {
+            EXPECT_EQ(label->width(), label->sizeHint().width())
+                << nameOf(label) << " showing " << label->text().toStdString();
         }
     }
 }
@@ -595,9 +591,9 @@ TEST_F(MainWindowTest, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
     QTest::qWait(250);
     EXPECT_EQ(form.world().elapsed, 0.0) << "open circuit";
 
-    QTest::keyClick(control<QScrollBar>("voltageBar"), Qt::Key_Right);
+    QTest::keyClick(controls.voltageBar, Qt::Key_Right);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.world().elapsed >= 0.2; }, 2000));
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("0")) << "no frame, no readout";
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0")) << "no frame, no readout";
 }
 
 // The time readout in the separator of the user's locale, read at start and
@@ -618,7 +614,7 @@ TEST_F(MainWindowTest, TimeReadoutUsesTheLocalesDecimalSeparator)
     auto shown_for = [this](double seconds) {
         form.world().elapsed = seconds;
         form.showNextFrame();
-        return caption("timeValue");
+        return controls.timeValue->text();
     };
     for (const Case& c : cases)
         EXPECT_EQ(shown_for(c.seconds), QString::fromLatin1(c.full_stop)) << c.seconds;
@@ -650,7 +646,7 @@ TEST_F(MainWindowTest, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
     tickMeasurement();
     form.world().elapsed = 0.1;
     form.showNextFrame();
-    EXPECT_EQ(caption("timeValue"), QStringLiteral("0") + separator + QStringLiteral("1"));
+    EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0") + separator + QStringLiteral("1"));
 }
 
 } // namespace

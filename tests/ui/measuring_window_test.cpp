@@ -7,6 +7,7 @@
 #include "characteristic_panel.h"
 #include "interval_timer.h"
 #include "live_current_chart.h"
+#include "main_window_controls.h"
 #include "measuring_menu.h"
 #include "measuring_window.h"
 
@@ -69,19 +70,20 @@ int threadCount()
 // Frames and clock ticks then come only when a test asks for them.
 void stopTimers(MainWindow& form)
 {
-    child<IntervalTimer>(form, "frameTimer")->setEnabled(false);
-    child<IntervalTimer>(form, "clockTimer")->setEnabled(false);
+    const MainWindowControls controls(form);
+    controls.frameTimer->setEnabled(false);
+    controls.clockTimer->setEnabled(false);
 }
 
 // The window's own handlers, as its timers call them.
 void frame(MainWindow& form)
 {
-    emit child<IntervalTimer>(form, "frameTimer")->tick();
+    emit MainWindowControls(form).frameTimer->tick();
 }
 
 void clockTick(MainWindow& form)
 {
-    emit child<IntervalTimer>(form, "clockTimer")->tick();
+    emit MainWindowControls(form).clockTimer->tick();
 }
 
 // ---- Opening the window ------------------------------------------------------
@@ -120,10 +122,12 @@ TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 {
     // The bare window face, the field, a scroll bar (which has a menu of its
     // own elsewhere), a label and a button.
-    const char* targets[] = {nullptr, "field", "voltageBar", "speedBar", "rateCaption", "regenerateButton"};
-    for (const char* target : targets) {
-        SCOPED_TRACE(target ? target : "the window");
-        QWidget* widget = target ? child<QWidget>(form, target) : &form;
+    const MainWindowControls controls(form);
+    QWidget* const targets[] = {nullptr,           controls.field,       controls.voltageBar,
+                                controls.speedBar, controls.rateCaption, controls.regenerateButton};
+    for (QWidget* target : targets) {
+        SCOPED_TRACE(target ? nameOf(target) : "the window");
+        QWidget* widget = target ? target : &form;
         const QPoint where = target ? widget->mapTo(&form, widget->rect().center()) : QPoint(650, 20);
         // Through the window, as the platform delivers a click: the context
         // menu request is made of the mouse press on the way.
@@ -140,7 +144,7 @@ TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 {
     QWidget* focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, child<QWidget>(form, "voltageBar"));
+    ASSERT_EQ(focused, MainWindowControls(form).voltageBar);
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
     QApplication::sendEvent(focused, &request);
     QMenu* menu = menuOf(form).menu();
@@ -192,8 +196,8 @@ protected:
         return count;
     }
 
-    void setVoltage(int volts) { child<QScrollBar>(form, "voltageBar")->setValue(volts); }
-    void tickBox(bool ticked) { child<QCheckBox>(form, "measureBox")->setChecked(ticked); }
+    void setVoltage(int volts) { MainWindowControls(form).voltageBar->setValue(volts); }
+    void tickBox(bool ticked) { MainWindowControls(form).measureBox->setChecked(ticked); }
 
     // A second of the window's life at the nominal pace, sampled as the chart
     // samples it.
@@ -256,7 +260,7 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
         std::function<void()> act;
     };
     const Restart restarts[] = {
-        {"reset button", [this] { child<QPushButton>(form, "resetButton")->click(); }},
+        {"reset button", [this] { MainWindowControls(form).resetButton->click(); }},
         {"new voltage", [this] { setVoltage(60); }},
         {"box unticked and ticked again",
          [this] {
@@ -518,11 +522,12 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
         SCOPED_TRACE(testing::Message() << s.voltage << " V, speed " << s.speed << ", warm-up "
                                         << s.warmup_seconds << " s, seed " << s.seed);
         MainWindow form(nullptr, s.seed);
-        child<QScrollBar>(form, "speedBar")->setValue(s.speed);
-        child<QScrollBar>(form, "voltageBar")->setValue(s.voltage);
-        child<QCheckBox>(form, "measureBox")->setChecked(true);
+        const MainWindowControls controls(form);
+        controls.speedBar->setValue(s.speed);
+        controls.voltageBar->setValue(s.voltage);
+        controls.measureBox->setChecked(true);
         stopTimers(form);
-        auto* reset = child<QPushButton>(form, "resetButton");
+        auto* reset = controls.resetButton;
 
         const int warmup_frames = s.warmup_seconds * 100;
         const int all_frames = warmup_frames + s.measuring_seconds * 100;

@@ -16,7 +16,10 @@
 
 #include "image_canvas.h"
 #include "interval_timer.h"
+#include "kept.h"
+#include "main_window_controls.h"
 #include "pixels.h"
+#include "world_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +32,19 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <initializer_list>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 
 namespace {
 
 using namespace pixels;
 using kondrela::World;
+using kondrela::testing::kept;
 using ::testing::AssertionFailure;
 using ::testing::AssertionResult;
 using ::testing::AssertionSuccess;
@@ -58,8 +59,6 @@ constexpr int kOneClockTickIn = 10;
 constexpr int kOneActionIn = 4;
 // The window shows a frame now and then, as its repaints would.
 constexpr int kFramesPerRepaint = 10;
-// A pass counts each electron at most once.
-constexpr std::int64_t kMostCountedPerPass = kondrela::kElectrons;
 constexpr std::size_t kActionsRemembered = 8;
 
 AssertionResult all_hold(std::initializer_list<AssertionResult> checks)
@@ -73,56 +72,6 @@ AssertionResult all_hold(std::initializer_list<AssertionResult> checks)
 std::string text(const QString& string)
 {
     return string.toStdString();
-}
-
-// ---- What the world must keep ------------------------------------------
-
-AssertionResult atoms_near_their_lattice_points(const World& world)
-{
-    constexpr int kStagger[3] = {0, 16, 33};
-    for (int column = 0; column < kondrela::kColumns; ++column)
-        for (int row = 0; row < kondrela::kRows; ++row) {
-            const int x = world.atom_x[column][row];
-            const int y = world.atom_y[column][row];
-            if (std::abs(x - (50 * column + 35)) > 1 || std::abs(y - (50 * row + 20 + kStagger[column % 3])) > 1)
-                return AssertionFailure() << "atom " << column << "," << row << " strayed to " << x << "," << y;
-        }
-    return AssertionSuccess();
-}
-
-// Where a motion pass leaves the electrons: clear of every atom, between the
-// side walls while the circuit was open and within the wrap-around lines while
-// it was closed. Vertically a hop out of an atom's box may carry one a little
-// past the clamps: the outermost boxes reach y = 4 and y = 519, a hop is at
-// most 6 px.
-AssertionResult electrons_where_a_pass_leaves_them(const World& world, bool circuit_was_open)
-{
-    const int leftmost = circuit_was_open ? 6 : -5;
-    const int rightmost = circuit_was_open ? 915 : 926;
-    for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world.elec_x[k];
-        const int y = world.elec_y[k];
-        if (kondrela::inside_atom_box(world, x, y))
-            return AssertionFailure() << "electron " << k << " inside an atom's box at " << x << "," << y;
-        if (x < leftmost || x > rightmost || y < -2 || y > 525)
-            return AssertionFailure() << "electron " << k << " out at " << x << "," << y << " (circuit "
-                                      << (circuit_was_open ? "open" : "closed") << ")";
-    }
-    return AssertionSuccess();
-}
-
-AssertionResult dynamics_finite(const World& world)
-{
-    for (int k = 1; k <= kondrela::kElectrons; ++k)
-        for (const kondrela::Real value : {world.elec_vx[k], world.elec_vy[k], world.elec_ax[k], world.elec_ay[k],
-                                           world.pair_fx[k], world.pair_fy[k]})
-            if (!std::isfinite(value))
-                return AssertionFailure() << "electron " << k << " has a dynamic value of "
-                                          << static_cast<double>(value);
-    for (const kondrela::Real value : {world.pair_dist, world.pair_angle, world.pair_force})
-        if (!std::isfinite(value))
-            return AssertionFailure() << "pair scratch holds " << static_cast<double>(value);
-    return AssertionSuccess();
 }
 
 // An electrode panel: its edge line black over the full height; plain white
@@ -206,27 +155,6 @@ struct Before {
 
 class MonkeyTest : public ::testing::Test {
 protected:
-    template <class Control>
-    Control* control(const char* name)
-    {
-        return form.findChild<Control*>(QString::fromLatin1(name));
-    }
-
-    AssertionResult controlsFound() const
-    {
-        const std::pair<const char*, const QObject*> controls[] = {
-            {"voltageBar", voltage_bar}, {"speedBar", speed_bar},       {"runButton", stop_start},
-            {"regenerateButton", regenerate},     {"resetButton", reset},              {"measureBox", box},
-            {"voltageValue", voltage_readout}, {"speedValue", speed_readout},       {"timeValue", time_readout},
-            {"passedValue", passed_readout}, {"rateValue", rate_readout},       {"field", field},
-            {"negativeElectrode", right_panel},     {"positiveElectrode", left_panel},          {"frameTimer", frame_timer},
-            {"clockTimer", clock_timer}};
-        for (const auto& [name, found] : controls)
-            if (found == nullptr)
-                return AssertionFailure() << name << " is missing";
-        return AssertionSuccess();
-    }
-
     // ---- Bookkeeping -----------------------------------------------------
 
     int pick(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(rng); }
@@ -272,71 +200,63 @@ protected:
         if (dragging)
             dragged_to.insert(value);
         const QString label = QString::number(value) + QStringLiteral(" V");
+        const QString readout = controls.voltageValue->text();
         if (voltage_fault.empty()
-            && (world.voltage != value || world.passed != 0 || world.elapsed != 0.0 || voltage_readout->text() != label))
+            && (world.voltage != value || world.passed != 0 || world.elapsed != 0.0 || readout != label))
             voltage_fault = "the change to " + std::to_string(value) + " V left voltage " +
                             std::to_string(world.voltage) + ", passed " + std::to_string(world.passed) + ", elapsed " +
-                            std::to_string(world.elapsed) + ", readout \"" + text(voltage_readout->text()) + "\"";
+                            std::to_string(world.elapsed) + ", readout \"" + text(readout) + "\"";
     }
 
     // ---- What must hold after every step ---------------------------------
 
     AssertionResult windowAgrees() const
     {
-        if (world.running != frame_timer->isEnabled())
+        if (world.running != controls.frameTimer->isEnabled())
             return AssertionFailure() << "running is " << world.running << " but the frame timer is "
-                                      << (frame_timer->isEnabled() ? "on" : "off");
-        if (!clock_timer->isEnabled())
+                                      << (controls.frameTimer->isEnabled() ? "on" : "off");
+        if (!controls.clockTimer->isEnabled())
             return AssertionFailure() << "the clock timer stopped";
         if (world.circuit_closed != expected_circuit)
             return AssertionFailure() << "circuit_closed " << world.circuit_closed << ", expected " << expected_circuit;
         if (world.circuit_closed == 0 && world.passed != 0)
             return AssertionFailure() << "passed " << world.passed << " while the circuit is open";
-        const QString volts = QString::number(voltage_bar->value()) + QStringLiteral(" V");
-        if (world.voltage != voltage_bar->value() || voltage_readout->text() != volts)
-            return AssertionFailure() << "voltage " << world.voltage << ", bar at " << voltage_bar->value()
-                                      << ", readout \"" << text(voltage_readout->text()) << "\"";
-        if (world.jitter_step != speed_bar->value() + 1 || speed_readout->text() != QString::number(speed_bar->value()))
-            return AssertionFailure() << "jitter_step " << world.jitter_step << ", bar at " << speed_bar->value()
-                                      << ", readout \"" << text(speed_readout->text()) << "\"";
-        if (box->isChecked() != measuring)
-            return AssertionFailure() << "the box is " << (box->isChecked() ? "ticked" : "unticked")
-                                      << " against the clicks on it";
-        if (passed_readout->text() != shown.passed || rate_readout->text() != shown.rate
-            || time_readout->text() != shown.time)
-            return AssertionFailure() << "readouts \"" << text(passed_readout->text()) << "\", \""
-                                      << text(rate_readout->text()) << "\", \"" << text(time_readout->text())
-                                      << "\"; expected \"" << text(shown.passed) << "\", \"" << text(shown.rate)
-                                      << "\", \"" << text(shown.time) << "\"";
+        const QString volts = QString::number(controls.voltageBar->value()) + QStringLiteral(" V");
+        if (world.voltage != controls.voltageBar->value() || controls.voltageValue->text() != volts)
+            return AssertionFailure() << "voltage " << world.voltage << ", bar at " << controls.voltageBar->value()
+                                      << ", readout \"" << text(controls.voltageValue->text()) << "\"";
+        const int speed = controls.speedBar->value();
+        if (world.jitter_step != speed + 1 || controls.speedValue->text() != QString::number(speed))
+            return AssertionFailure() << "jitter_step " << world.jitter_step << ", bar at " << speed
+                                      << ", readout \"" << text(controls.speedValue->text()) << "\"";
+        const bool ticked = controls.measureBox->isChecked();
+        if (ticked != measuring)
+            return AssertionFailure() << "the box is " << (ticked ? "ticked" : "unticked") << " against the clicks on it";
+        const Shown readouts{controls.passedValue->text(), controls.rateValue->text(), controls.timeValue->text()};
+        if (readouts.passed != shown.passed || readouts.rate != shown.rate || readouts.time != shown.time)
+            return AssertionFailure() << "readouts \"" << text(readouts.passed) << "\", \"" << text(readouts.rate)
+                                      << "\", \"" << text(readouts.time) << "\"; expected \"" << text(shown.passed)
+                                      << "\", \"" << text(shown.rate) << "\", \"" << text(shown.time) << "\"";
         return AssertionSuccess();
     }
 
     AssertionResult worldAfterAPass(bool circuit_was_open) const
     {
-        return all_hold({atoms_near_their_lattice_points(world),
-                         electrons_where_a_pass_leaves_them(world, circuit_was_open), dynamics_finite(world)});
+        return kept(kondrela::testing::after_a_pass(world, circuit_was_open));
     }
 
-    // The motion pass counts only while the circuit is closed, each electron
-    // at most once.
     static AssertionResult countedAsThePassMay(const Before& was, std::int64_t passed)
     {
-        if (was.circuit_closed == 0 && passed != was.passed)
-            return AssertionFailure() << "passed went from " << was.passed << " to " << passed
-                                      << " with the circuit open";
-        if (std::llabs(passed - was.passed) > kMostCountedPerPass)
-            return AssertionFailure() << "passed jumped from " << was.passed << " to " << passed << " in one pass";
-        return AssertionSuccess();
+        return kept(kondrela::testing::counted_as_a_pass_may(was.passed, passed, was.circuit_closed == 0));
     }
 
+    // A measuring frame leaves the clock to the clock ticks; an unticked box
+    // clears the measurement, so there is no count left to judge.
     AssertionResult measurementAfterFrame(const Before& was) const
     {
-        if (!measuring) {
-            if (world.passed != 0 || world.elapsed != 0.0)
-                return AssertionFailure() << "a frame with the box unticked left passed " << world.passed
-                                          << " and elapsed " << world.elapsed;
-            return AssertionSuccess();
-        }
+        const AssertionResult ended = kept(kondrela::testing::measurement_after_readout_step(world, measuring));
+        if (!ended || !measuring)
+            return ended;
         if (world.elapsed != was.elapsed)
             return AssertionFailure() << "a frame moved the clock from " << was.elapsed << " to " << world.elapsed;
         return countedAsThePassMay(was, world.passed);
@@ -344,8 +264,8 @@ protected:
 
     AssertionResult panelsDrawnForTheVoltage()
     {
-        return all_hold({panel_drawn_for(right_panel->image(), 0, world.voltage, "right panel"),
-                         panel_drawn_for(left_panel->image(), 48, world.voltage, "left panel")});
+        return all_hold({panel_drawn_for(controls.negativeElectrode->image(), 0, world.voltage, "right panel"),
+                         panel_drawn_for(controls.positiveElectrode->image(), 48, world.voltage, "left panel")});
     }
 
     // ---- The frame and the clock -----------------------------------------
@@ -353,7 +273,7 @@ protected:
     AssertionResult runFrame()
     {
         const Before was = before();
-        Q_EMIT frame_timer->tick();
+        Q_EMIT controls.frameTimer->tick();
         ++frames_run;
         if (measuring) {
             expected_circuit = 1;
@@ -374,14 +294,8 @@ protected:
         note("clock tick");
         ++clock_ticks;
         const Before was = before();
-        Q_EMIT clock_timer->tick();
-        if (world.passed != was.passed)
-            return AssertionFailure() << "a clock tick changed passed";
-        const double advance = world.elapsed - was.elapsed;
-        if (was.circuit_closed == 1 ? std::fabs(advance - 0.1) > 1e-6 : advance != 0.0)
-            return AssertionFailure() << "a clock tick moved the clock by " << advance << " with circuit_closed "
-                                      << was.circuit_closed;
-        return windowAgrees();
+        Q_EMIT controls.clockTimer->tick();
+        return all_hold({kept(kondrela::testing::clock_tick_kept(was.elapsed, was.passed, world)), windowAgrees()});
     }
 
     // ---- The user's actions ----------------------------------------------
@@ -449,7 +363,7 @@ protected:
         note(std::string("voltage bar: ") + key.name + " x" + std::to_string(presses));
         const Before was = before();
         startVoltageAction();
-        const AssertionResult focused = focusByTab(voltage_bar);
+        const AssertionResult focused = focusByTab(controls.voltageBar);
         if (!focused)
             return focused;
         for (int n = 0; n < presses; ++n)
@@ -461,21 +375,21 @@ protected:
     {
         const Before was = before();
         startVoltageAction();
-        const QPoint grip = thumb_of(*voltage_bar).center();
+        const QPoint grip = thumb_of(*controls.voltageBar).center();
         note("voltage bar: drag from x " + std::to_string(grip.x()) + " through");
         QPoint at = grip;
         dragging = true;
-        QTest::mousePress(voltage_bar, Qt::LeftButton, {}, grip);
-        const bool gripped = voltage_bar->isSliderDown();
+        QTest::mousePress(controls.voltageBar, Qt::LeftButton, {}, grip);
+        const bool gripped = controls.voltageBar->isSliderDown();
         for (int n = 0; n < moves; ++n) {
             // Now and then a little past either end of the bar.
-            at = QPoint(pick(-8, voltage_bar->width() + 8), grip.y());
+            at = QPoint(pick(-8, controls.voltageBar->width() + 8), grip.y());
             recent.back() += " " + std::to_string(at.x());
-            QTest::mouseMove(voltage_bar, at);
+            QTest::mouseMove(controls.voltageBar, at);
         }
-        QTest::mouseRelease(voltage_bar, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(controls.voltageBar, Qt::LeftButton, {}, at);
         dragging = false;
-        recent.back() += ", released at " + std::to_string(voltage_bar->value()) + " V";
+        recent.back() += ", released at " + std::to_string(controls.voltageBar->value()) + " V";
         if (!gripped)
             return AssertionFailure() << "the press at " << grip.x() << "," << grip.y() << " missed the thumb";
         return voltageActionKept(was);
@@ -503,7 +417,7 @@ protected:
     AssertionResult speedKeys(const Key& key, int presses)
     {
         note(std::string("speed bar: ") + key.name + " x" + std::to_string(presses));
-        const AssertionResult focused = focusByTab(speed_bar);
+        const AssertionResult focused = focusByTab(controls.speedBar);
         if (!focused)
             return focused;
         for (int n = 0; n < presses; ++n)
@@ -515,12 +429,12 @@ protected:
     {
         note(world.running ? "stop" : "start");
         const Before was = before();
-        QTest::mouseClick(stop_start, Qt::LeftButton);
+        QTest::mouseClick(controls.runButton, Qt::LeftButton);
         const QString caption = world.running ? QStringLiteral("stop") : QStringLiteral("start");
         if (world.running == was.running)
             return AssertionFailure() << "the button left running at " << world.running;
-        if (stop_start->text() != caption)
-            return AssertionFailure() << "the button reads \"" << text(stop_start->text()) << "\"";
+        if (controls.runButton->text() != caption)
+            return AssertionFailure() << "the button reads \"" << text(controls.runButton->text()) << "\"";
         return windowAgrees();
     }
 
@@ -529,10 +443,10 @@ protected:
         note("regeneration");
         ++(world.running ? regenerations_running : regenerations_stopped);
         const Before was = before();
-        QTest::mouseClick(regenerate, Qt::LeftButton);
+        QTest::mouseClick(controls.regenerateButton, Qt::LeftButton);
         if (world.elapsed != was.elapsed)
             return AssertionFailure() << "regeneration moved the clock";
-        if (count_of(field->image(), kRed) == 0)
+        if (count_of(controls.field->image(), kRed) == 0)
             return AssertionFailure() << "the new electrons are not on the field";
         return all_hold({worldAfterAPass(was.circuit_closed == 0), countedAsThePassMay(was, world.passed),
                          windowAgrees()});
@@ -541,7 +455,7 @@ protected:
     AssertionResult resetMeasurement()
     {
         note("reset");
-        QTest::mouseClick(reset, Qt::LeftButton);
+        QTest::mouseClick(controls.resetButton, Qt::LeftButton);
         shown = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
         if (world.passed != 0 || world.elapsed != 0.0)
             return AssertionFailure() << "reset left passed " << world.passed << " and elapsed " << world.elapsed;
@@ -551,6 +465,7 @@ protected:
     AssertionResult toggleBox()
     {
         note(measuring ? "untick the box" : "tick the box");
+        QCheckBox* box = controls.measureBox;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         measuring = !measuring;
         return windowAgrees();
@@ -584,22 +499,7 @@ protected:
 
     MainWindow form;
     World& world = form.world();
-    QScrollBar* voltage_bar = control<QScrollBar>("voltageBar");
-    QScrollBar* speed_bar = control<QScrollBar>("speedBar");
-    QPushButton* stop_start = control<QPushButton>("runButton");
-    QPushButton* regenerate = control<QPushButton>("regenerateButton");
-    QPushButton* reset = control<QPushButton>("resetButton");
-    QCheckBox* box = control<QCheckBox>("measureBox");
-    QLabel* voltage_readout = control<QLabel>("voltageValue");
-    QLabel* speed_readout = control<QLabel>("speedValue");
-    QLabel* time_readout = control<QLabel>("timeValue");
-    QLabel* passed_readout = control<QLabel>("passedValue");
-    QLabel* rate_readout = control<QLabel>("rateValue");
-    ImageCanvas* field = control<ImageCanvas>("field");
-    ImageCanvas* right_panel = control<ImageCanvas>("negativeElectrode");
-    ImageCanvas* left_panel = control<ImageCanvas>("positiveElectrode");
-    IntervalTimer* frame_timer = control<IntervalTimer>("frameTimer");
-    IntervalTimer* clock_timer = control<IntervalTimer>("clockTimer");
+    const MainWindowControls controls{form};
 
     const std::uint32_t seed = qEnvironmentVariableIsSet("KONDRELA_MONKEY_SEED")
         ? qEnvironmentVariable("KONDRELA_MONKEY_SEED").toUInt()
@@ -630,14 +530,14 @@ protected:
 
 TEST_F(MonkeyTest, EveryFrameKeepsThePromisesWhileUserActionsArriveBetweenFrames)
 {
-    ASSERT_TRUE(controlsFound());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // The frames that ran while the window came up measured nothing.
     ASSERT_EQ(world.circuit_closed, 0);
     ASSERT_TRUE(windowAgrees());
     ASSERT_TRUE(panelsDrawnForTheVoltage());
-    QObject::connect(voltage_bar, &QScrollBar::valueChanged, voltage_bar, [this](int value) { voltageChanged(value); });
+    QObject::connect(controls.voltageBar, &QScrollBar::valueChanged, controls.voltageBar,
+                     [this](int value) { voltageChanged(value); });
 
     while (frames_run < kFrames) {
         ++steps;

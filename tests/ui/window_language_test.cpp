@@ -2,6 +2,7 @@
 // else changed; and without the option, Czech whatever the locale says.
 
 #include "main_window.h"
+#include "main_window_controls.h"
 #include "window_language.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <map>
-#include <memory>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -27,36 +29,44 @@ QString textOf(const QWidget* widget)
     return {};
 }
 
-// The window's controls by name.
-std::map<QString, QWidget*> controlsOf(MainWindow& form)
-{
-    std::map<QString, QWidget*> controls;
-    for (QWidget* widget : form.findChildren<QWidget*>())
-        if (!widget->objectName().isEmpty())
-            controls[widget->objectName()] = widget;
-    return controls;
-}
+using C = MainWindowControls;
+
+struct Caption {
+    ControlAccessor<> control;
+    const char* text;
+};
 
 // Every control that shows a text, with the text the English window shows.
-const std::map<QString, QString> kEnglishCaptions = {
-    {"voltageCaption", "voltage:"},
-    {"voltageValue", "0 V"},
-    {"speedValue", "1"},
-    {"speedCaptionTop", "Electron"},
-    {"speedCaptionBottom", "speed:"},
-    {"teamLabel", "the Kondrela team"},
-    {"websiteLabel", "kondrela.example"},
-    {"timeCaption", "time:"},
-    {"timeValue", "0"},
-    {"passedCaption", "electrons passed:"},
-    {"passedValue", "0"},
-    {"rateCaption", "electrons per second:"},
-    {"rateValue", "0"},
-    {"runButton", "Stop"},
-    {"regenerateButton", "Generate"},
-    {"resetButton", "Reset"},
-    {"measureBox", "Measure current"},
+const Caption kEnglishCaptions[] = {
+    {&C::voltageCaption, "voltage:"},
+    {&C::voltageValue, "0 V"},
+    {&C::speedValue, "1"},
+    {&C::speedCaptionTop, "Electron"},
+    {&C::speedCaptionBottom, "speed:"},
+    {&C::teamLabel, "the Kondrela team"},
+    {&C::websiteLabel, "kondrela.example"},
+    {&C::timeCaption, "time:"},
+    {&C::timeValue, "0"},
+    {&C::passedCaption, "electrons passed:"},
+    {&C::passedValue, "0"},
+    {&C::rateCaption, "electrons per second:"},
+    {&C::rateValue, "0"},
+    {&C::runButton, "Stop"},
+    {&C::regenerateButton, "Generate"},
+    {&C::resetButton, "Reset"},
+    {&C::measureBox, "Measure current"},
 };
+
+// Widgets of the window that carry an object name, each of which the tests
+// must know among its controls.
+std::vector<QWidget*> namedWidgets(MainWindow& form)
+{
+    std::vector<QWidget*> named;
+    for (QWidget* widget : form.findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty())
+            named.push_back(widget);
+    return named;
+}
 
 TEST(WindowLanguageTest, EnglishWindowTranslatesEveryCaptionAndMovesNothingElse)
 {
@@ -68,13 +78,20 @@ TEST(WindowLanguageTest, EnglishWindowTranslatesEveryCaptionAndMovesNothingElse)
     EXPECT_EQ(english.windowTitle(), czech.windowTitle()) << "the title is the program's name";
     EXPECT_EQ(english.geometry(), czech.geometry());
 
-    const auto czech_controls = controlsOf(czech);
-    const auto english_controls = controlsOf(english);
-    ASSERT_EQ(english_controls.size(), czech_controls.size());
+    const MainWindowControls czech_controls(czech);
+    const MainWindowControls english_controls(english);
+    const std::vector<QWidget*> originals = czech_controls.widgets();
+    const std::vector<QWidget*> translations = english_controls.widgets();
+    ASSERT_EQ(namedWidgets(english).size(), namedWidgets(czech).size());
+    for (QWidget* named : namedWidgets(czech)) {
+        EXPECT_NE(std::ranges::find(originals, named), originals.end())
+            << nameOf(named) << " is not among the controls in main_window_controls.h";
+    }
     int captions = 0;
-    for (const auto& [name, original] : czech_controls) {
-        SCOPED_TRACE(name.toStdString());
-        QWidget* translated = english_controls.at(name);
+    for (std::size_t n = 0; n < originals.size(); ++n) {
+        QWidget* original = originals[n];
+        QWidget* translated = translations[n];
+        SCOPED_TRACE(nameOf(original));
         const bool follows_text = qobject_cast<QLabel*>(original) != nullptr;
         EXPECT_EQ(translated->pos(), original->pos());
         EXPECT_EQ(translated->height(), original->height());
@@ -89,11 +106,13 @@ TEST(WindowLanguageTest, EnglishWindowTranslatesEveryCaptionAndMovesNothingElse)
         if (textOf(original).isEmpty())
             continue;
         ++captions;
-        const auto expected = kEnglishCaptions.find(name);
-        ASSERT_NE(expected, kEnglishCaptions.end()) << "a caption with no English text in this test";
-        EXPECT_EQ(textOf(translated), expected->second);
+        const Caption* expected = std::ranges::find_if(kEnglishCaptions, [&](const Caption& caption) {
+            return caption.control(czech_controls) == original;
+        });
+        ASSERT_NE(expected, std::end(kEnglishCaptions)) << "a caption with no English text in this test";
+        EXPECT_EQ(textOf(translated), QString::fromUtf8(expected->text));
     }
-    EXPECT_EQ(captions, static_cast<int>(kEnglishCaptions.size()));
+    EXPECT_EQ(captions, static_cast<int>(std::size(kEnglishCaptions)));
 }
 
 // A longer English text must not run into the control beside it.
@@ -102,21 +121,21 @@ TEST(WindowLanguageTest, EnglishCaptionsOverlapNoOtherControl)
     const WindowTranslation english_texts(kEnglish);
     ASSERT_TRUE(english_texts.ok());
     MainWindow english;
-    const auto controls = controlsOf(english);
-    for (const auto& [name, widget] : controls) {
+    const std::vector<QWidget*> controls = MainWindowControls(english).widgets();
+    for (const QWidget* widget : controls) {
         if (textOf(widget).isEmpty() || widget->parentWidget() != &english)
             continue;
-        for (const auto& [other_name, other] : controls) {
+        for (const QWidget* other : controls) {
             if (other == widget || other->parentWidget() != &english || textOf(other).isEmpty())
                 continue;
             EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
-                << name.toStdString() << " runs into " << other_name.toStdString();
+                << nameOf(widget) << " runs into " << nameOf(other);
         }
     }
     // Nor past the window's right edge.
-    for (const auto& [name, widget] : controls) {
+    for (const QWidget* widget : controls) {
         if (!textOf(widget).isEmpty()) {
-            EXPECT_LE(widget->geometry().right(), english.width()) << name.toStdString();
+            EXPECT_LE(widget->geometry().right(), english.width()) << nameOf(widget);
         }
     }
 }
@@ -127,11 +146,12 @@ TEST(WindowLanguageTest, EnglishTextsSetWhileRunning)
     const WindowTranslation english_texts(kEnglish);
     ASSERT_TRUE(english_texts.ok());
     MainWindow english;
-    english.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(40);
-    auto* voltage = english.findChild<QLabel*>(QStringLiteral("voltageValue"));
+    const MainWindowControls controls(english);
+    controls.voltageBar->setValue(40);
+    auto* voltage = controls.voltageValue;
     EXPECT_EQ(voltage->text(), QStringLiteral("40 V"));
     EXPECT_EQ(voltage->width(), voltage->sizeHint().width());
-    auto* stop = english.findChild<QPushButton*>(QStringLiteral("runButton"));
+    auto* stop = controls.runButton;
     QTest::mouseClick(stop, Qt::LeftButton);
     EXPECT_EQ(stop->text(), QStringLiteral("start"));
     QTest::mouseClick(stop, Qt::LeftButton);
@@ -160,7 +180,7 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
         const WindowTranslation texts(language);
         EXPECT_EQ(texts.ok(), c.loads);
         MainWindow form;
-        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("voltageCaption"))->text(), QString::fromUtf8(c.first_caption));
+        EXPECT_EQ(MainWindowControls(form).voltageCaption->text(), QString::fromUtf8(c.first_caption));
     }
 }
 
@@ -171,11 +191,16 @@ TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
     const QString locale = QLocale::system().name();
     const WindowTranslation as_started(QString{});
     MainWindow form;
-    for (const auto& [name, caption] : std::map<QString, QString>{
-             {"voltageCaption", "napětí:"}, {"passedCaption", "počet prošlých elektronů:"},
-             {"regenerateButton", "Generování"}, {"measureBox", "Zapnout měření"}})
-        EXPECT_EQ(textOf(form.findChild<QWidget*>(name)), caption)
-            << name.toStdString() << " under locale " << locale.toStdString();
+    const MainWindowControls controls(form);
+    const Caption czech[] = {{&C::voltageCaption, "napětí:"},
+                             {&C::passedCaption, "počet prošlých elektronů:"},
+                             {&C::regenerateButton, "Generování"},
+                             {&C::measureBox, "Zapnout měření"}};
+    for (const Caption& caption : czech) {
+        const QWidget* control = caption.control(controls);
+        EXPECT_EQ(textOf(control), QString::fromUtf8(caption.text))
+            << nameOf(control) << " under locale " << locale.toStdString();
+    }
 }
 
 } // namespace
