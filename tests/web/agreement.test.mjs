@@ -57,12 +57,13 @@ test('the module agrees with the desktop at every step of every run', async (t) 
     let returned = 0;
     runOnCore(core, run, step, (_, bits) => { returned = bits; });
     const found = differences(nativeState(run, step), stateOf(core, returned));
+    const shown = found.length > 12 ? [...found.slice(0, 12), `and ${found.length - 12} more`] : found;
     failures.push(`run ${index} (${specLine(run)}) first differs after step ${step}:\n  `
-      + (found.length > 0 ? found.join('\n  ') : 'nothing on a second look: the digests differ'));
+      + (found.length > 0 ? shown.join('\n  ') : 'nothing on a second look: the digests differ'));
   });
   const seconds = ((performance.now() - started) / 1000).toFixed(1);
   t.diagnostic(`${runs.length} runs, ${frames} steps compared in ${seconds} s`);
-  assert.deepEqual(failures, []);
+  if (failures.length > 0) assert.fail(`${failures.length} of ${runs.length} runs differ\n${failures.join('\n')}`);
 });
 
 // The comparison itself: a state that is off shows, as a digest and in

@@ -8,8 +8,9 @@
 //   session_trace state RUN STEP < RUNS
 //                                  the state after that step of that run
 //                                  (both counted from 0) as JSON
-//   session_trace time < RUNS      the runs without digests; prints the
-//                                  seconds spent in the frames as JSON
+//   session_trace time < RUNS      the runs without digests; prints each
+//                                  run's frames and the seconds spent in
+//                                  them as a JSON array
 //
 // RUNS has one run a line: seed voltage speed steps box event..., an event
 // being STEP:NAME or STEP:NAME:ARGUMENT with NAME one of voltage, speed, box,
@@ -273,14 +274,13 @@ int main(int argc, char** argv)
         return 0;
     }
     if (mode == "time" && argc == 2) {
-        double seconds = 0;
-        std::int64_t frames = 0;
-        for (const Run& r : runs) {
-            const Spent spent = run(r, r.steps - 1, [](std::int64_t, std::uint32_t) {});
-            seconds += spent.seconds;
-            frames += spent.frames;
+        std::printf("[");
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Spent spent = run(runs[i], runs[i].steps - 1, [](std::int64_t, std::uint32_t) {});
+            std::printf("%s{\"frames\":%lld,\"seconds\":%.9g}", i == 0 ? "" : ",",
+                        static_cast<long long>(spent.frames), spent.seconds);
         }
-        std::printf("{\"frames\":%lld,\"seconds\":%.9g}\n", static_cast<long long>(frames), seconds);
+        std::printf("]\n");
         return 0;
     }
     fail("usage: session_trace digests | state RUN STEP | time  (runs on standard input)");

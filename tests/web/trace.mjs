@@ -185,7 +185,8 @@ export function nativeState(run, step) {
   return JSON.parse(result.stdout);
 }
 
-// The desktop's seconds spent in the frames of the runs.
+// The desktop's frames and seconds spent in them, for each run:
+// [{ frames, seconds }, ...].
 export function nativeTime(runs) {
   const result = spawnSync(tracerPath, ['time'], { input: specText(runs), encoding: 'utf8' });
   if (result.status !== 0) throw new Error(`${tracerPath} time: ${result.stderr}`);
