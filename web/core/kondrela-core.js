@@ -117,7 +117,8 @@ async function moduleFrom(source) {
   if (typeof Response !== 'undefined' && source instanceof Response) {
     return WebAssembly.compile(await source.arrayBuffer());
   }
-  const url = source instanceof URL ? source : new URL(String(source), isNode ? `file://${process.cwd()}/` : document.baseURI);
+  const base = isNode ? `file://${process.cwd()}/` : (globalThis.document?.baseURI ?? globalThis.location.href);
+  const url = source instanceof URL ? source : new URL(String(source), base);
   if (isNode && url.protocol === 'file:') {
     const { readFile } = await import('node:fs/promises');
     return WebAssembly.compile(await readFile(url));
