@@ -2,7 +2,8 @@
 # Builds everything with warnings as errors and runs the whole test suite:
 # once in an optimised build, once with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer; then the headless measurement's tests, whose
-# sweeps run on worker threads, with ThreadSanitizer.
+# sweeps run on worker threads, with ThreadSanitizer; then the model built for
+# WebAssembly against the optimised build, in node.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 scripts/setup.sh
@@ -28,3 +29,11 @@ cmake -S . -B build/tsan -G Ninja -DKONDRELA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build/tsan --target measure_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build/tsan -L measure -R '^measure\.Sweep\.' --output-on-failure --timeout 1500 -j "$(nproc)"
+
+# The WebAssembly module must show what the desktop shows at every step of
+# the agreement runs (tests/web/session_trace from build/test).
+echo "== build/wasm"
+scripts/build-wasm.sh build/wasm
+cmake --build build/test --target session_trace
+KONDRELA_CORE_WASM=build/wasm/kondrela-core.wasm KONDRELA_SESSION_TRACE=build/test/tests/web/session_trace \
+  node --test tests/web/

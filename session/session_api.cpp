@@ -46,6 +46,11 @@ std::uint32_t bits_of(const kondrela::Changes& changes)
 
 extern "C" {
 
+void kondrela_new_session()
+{
+    session() = kondrela::Session{};
+}
+
 std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed)
 {
     return bits_of(session().start_up(voltage, speed, seed_of(seed)));

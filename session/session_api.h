@@ -21,6 +21,10 @@ enum : std::uint32_t {
 };
 constexpr std::uint32_t kApiCaptionShift = 8;
 
+// Forgets the session: what follows sees it as a new process would, before
+// its start-up.
+void kondrela_new_session();
+
 // A seed of -1 (any negative value) takes the clock instead.
 std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed);
 std::uint32_t kondrela_frame();

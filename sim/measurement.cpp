@@ -12,7 +12,7 @@ namespace kondrela {
 void clock_tick(World& world)
 {
     if (world.circuit_closed == 1)
-        world.elapsed = static_cast<double>(static_cast<Real>(world.elapsed) + 0.1L);
+        world.elapsed = static_cast<double>(Extended(world.elapsed) + Extended(0.1L));
 }
 
 bool readout_step(World& world, bool measuring)
@@ -131,9 +131,8 @@ ReadoutValues readout_values(const World& world)
     values.passed = world.passed;
     values.rate = world.elapsed == 0
         ? world.passed
-        : truncate(static_cast<Real>(world.passed) / static_cast<Real>(world.elapsed));
-    values.time = static_cast<double>(
-        static_cast<Real>(round_half_even(static_cast<Real>(world.elapsed) * 10)) / 10);
+        : truncate(Extended(world.passed) / Extended(world.elapsed));
+    values.time = static_cast<double>(Extended(round_half_even(Extended(world.elapsed) * 10)) / 10);
     return values;
 }
 

@@ -12,8 +12,8 @@ namespace {
 // offset by a tenth of a pixel; longer thermal hops weaken it.
 Real wall_push(std::int32_t distance, std::int32_t jitter_step)
 {
-    constexpr Real strength = 7500.0L * 10000;
-    const Real offset = static_cast<Real>(distance) + 0.1L;
+    constexpr Real strength = 7500.0_real * 10000;
+    const Real offset = static_cast<Real>(distance) + 0.1_real;
     return strength / (offset * jitter_step * offset);
 }
 
@@ -21,7 +21,7 @@ Real wall_push(std::int32_t distance, std::int32_t jitter_step)
 // direction of motion; it may bring the acceleration to 0 but never reverse it.
 void apply_drag(Real& acceleration, Real velocity, int sign_before)
 {
-    acceleration = acceleration - velocity * 1.0L * velocity * sign_before;
+    acceleration = acceleration - velocity * 1.0_real * velocity * sign_before;
     if (sign_of(acceleration) * sign_before == -1)
         acceleration = 0;
 }
@@ -29,7 +29,7 @@ void apply_drag(Real& acceleration, Real velocity, int sign_before)
 void damp(Real& value)
 {
     if (std::fabs(value) > 100)
-        value = value / 9.5L;
+        value = value / 9.5_real;
 }
 
 // An electron beyond a wall line is put back on it and its velocity turned
@@ -106,10 +106,10 @@ void advance(World& world, int i)
     Real& vy = world.elec_vy[i];
     const Real ax = world.elec_ax[i];
     const Real ay = world.elec_ay[i];
-    vx = ax * 0.0024L + vx - static_cast<Real>(mul32(60, world.voltage));
-    vy = ay * 0.0024L + vy;
-    world.elec_x[i] = add32(world.elec_x[i], truncate(ax * 0.5L * 0.0024L * 0.0024L + vx * 0.0024L));
-    world.elec_y[i] = add32(world.elec_y[i], truncate(ay * 0.5L * 0.0024L * 0.0024L + vy * 0.0024L));
+    vx = ax * 0.0024_real + vx - static_cast<Real>(mul32(60, world.voltage));
+    vy = ay * 0.0024_real + vy;
+    world.elec_x[i] = add32(world.elec_x[i], truncate(ax * 0.5_real * 0.0024_real * 0.0024_real + vx * 0.0024_real));
+    world.elec_y[i] = add32(world.elec_y[i], truncate(ay * 0.5_real * 0.0024_real * 0.0024_real + vy * 0.0024_real));
 }
 
 // Anything beyond 100 in size is cut down, every pass, so the dynamics can

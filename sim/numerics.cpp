@@ -6,7 +6,7 @@
 namespace kondrela {
 
 namespace {
-constexpr Real two_to_63 = 9223372036854775808.0L;
+constexpr Real two_to_63 = 9223372036854775808.0_real;
 
 std::int64_t to_int64_or_indefinite(Real whole)
 {
@@ -69,5 +69,53 @@ int sign_of(Real value)
         return 0;
     return std::signbit(rounded) ? -1 : 1;
 }
+
+#if defined(__wasm__)
+long double round_to_extended_significand(long double value)
+{
+    // Quadruple precision: sign, 15 exponent bits, 112 fraction bits (the
+    // low 64 in the low word). The 80-bit format keeps 63 fraction bits, so
+    // the low 49 go, rounded to nearest, ties to even; a carry out of the
+    // fraction steps the exponent up, as rounding up does.
+    std::uint64_t words[2];
+    static_assert(sizeof words == sizeof value);
+    std::memcpy(words, &value, sizeof words);
+    if (((words[1] >> 48) & 0x7fff) == 0x7fff)  // infinities and NaNs
+        return value;
+    constexpr int dropped = 112 - 63;
+    constexpr std::uint64_t unit = std::uint64_t{1} << dropped;
+    const std::uint64_t rest = words[0] & (unit - 1);
+    words[0] -= rest;
+    const std::uint64_t half = unit >> 1;
+    if (rest > half || (rest == half && (words[0] & unit) != 0)) {
+        words[0] += unit;
+        if (words[0] == 0)
+            ++words[1];
+    }
+    std::memcpy(&value, words, sizeof words);
+    return value;
+}
+
+namespace {
+constexpr long double wide_two_to_63 = 9223372036854775808.0L;
+
+std::int64_t to_int64_or_indefinite(long double whole)
+{
+    if (!(whole >= -wide_two_to_63 && whole < wide_two_to_63))
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(whole);
+}
+} // namespace
+
+std::int64_t truncate(Extended value)
+{
+    return to_int64_or_indefinite(std::trunc(value.value()));
+}
+
+std::int64_t round_half_even(Extended value)
+{
+    return to_int64_or_indefinite(std::nearbyint(value.value()));
+}
+#endif
 
 } // namespace kondrela

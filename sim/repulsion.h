@@ -40,7 +40,7 @@ PairPolar pair_polar(std::int32_t dx, std::int32_t dy, bool self)
     polar.dist = self ? Real(0) : Functions::sqrt(static_cast<Real>(dist_squared));
     const int s = sign_of(static_cast<std::int64_t>(dy));
     polar.angle = dy == 0 ? Real(0) : Functions::atan(static_cast<Real>(dx) / static_cast<Real>(dy));
-    polar.force = polar.dist == 0 ? Real(0) : 56250000.0L / (polar.dist * polar.dist - 0.9L) * s;
+    polar.force = polar.dist == 0 ? Real(0) : 56250000.0_real / (polar.dist * polar.dist - 0.9_real) * s;
     return polar;
 }
 
