@@ -28,3 +28,7 @@ cmake -S . -B build/tsan -G Ninja -DKONDRELA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build/tsan --target measure_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build/tsan -L measure -R '^measure\.Sweep\.' --output-on-failure --timeout 1500 -j "$(nproc)"
+
+# ---- Web edition: the page in headless Chromium, once, against the native
+# programs of the optimised build (tests/web/run.sh serves it and stops).
+tests/web/run.sh build/test
