@@ -253,9 +253,13 @@ describe('controls', () => {
     await advance(page, 3000);
     assert.notEqual(await text(page, 'timeValue'), '0');
     await page.click('#resetButton');
-    await advance(page, 10);
     assert.equal(await text(page, 'timeValue'), '0');
     assert.equal(await text(page, 'passedValue'), '0');
+    assert.equal(await text(page, 'rateValue'), '0');
+    // A frame shows the clock as it stands; the second's last tick follows
+    // its last frame.
+    await advance(page, 1000);
+    assert.equal(await text(page, 'timeValue'), '0,9');
     await close();
   });
 
