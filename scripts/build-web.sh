@@ -11,7 +11,8 @@
 # translations/kondrela_en.ts, the discs from the desktop's own sprites
 # (tools/disc-masks), all made anew on every build.
 #
-# The native tools are built in $KONDRELA_WEB_TOOLS_BUILD (build/release).
+# The native tools are built in $KONDRELA_WEB_TOOLS_BUILD (build/release),
+# the core by scripts/build-wasm.sh in $KONDRELA_WASM_BUILD (build/wasm).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -29,7 +30,8 @@ fi
 cmake --build "$tools_build" --target kondrela-disc-masks render_icon > /dev/null
 
 # The core: the session in WebAssembly and its loader.
-scripts/build-wasm.sh
+wasm_build="${KONDRELA_WASM_BUILD:-build/wasm}"
+scripts/build-wasm.sh "$wasm_build"
 
 staging="$(mktemp -d)"
 trap 'rm -rf "$staging"' EXIT
@@ -37,7 +39,7 @@ mkdir -p "$staging/page" "$staging/core" "$staging/fonts" "$staging/icons"
 
 cp web/index.html web/manifest.webmanifest "$staging/"
 cp web/page/*.js web/page/*.css "$staging/page/"
-cp web/core/kondrela-core.js web/core/kondrela-core.wasm "$staging/core/"
+cp web/core/kondrela-core.js "$wasm_build/kondrela-core.wasm" "$staging/core/"
 node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts "$staging/page/window.json"
 "$tools_build/tools/disc-masks/kondrela-disc-masks" "$staging/page/disc-masks.json"
 

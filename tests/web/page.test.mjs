@@ -119,16 +119,25 @@ describe('pace', () => {
     await close();
   });
 
-  test('in real time frames follow the clock at the model pace, whatever the display rate', async () => {
+  test('in real time the model clock follows the page\'s clock, and frames fall due with it', async () => {
     const { page, close } = await openWindow('?seed=3');
-    await page.waitForTimeout(1000); // the code is compiled while the first frames run
-    const first = await page.evaluate(() => ({ now: performance.now(), ...{ ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun } }));
-    await page.waitForTimeout(3000);
-    const second = await page.evaluate(() => ({ now: performance.now(), ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks }));
+    await page.waitForTimeout(500);
+    const sample = () => page.evaluate(() => ({ now: performance.now(), ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks }));
+    // Running: every frame due has run.
+    const running = await sample();
+    assert.ok(running.frames > 0);
+    assert.equal(running.frames, Math.floor(running.ms / 10));
+    assert.equal(running.ticks, Math.floor(running.ms / 100));
+    // Stopped, the frames cost nothing, so the time base alone sets the pace
+    // on a busy machine too: 10 ticks a second, no frames.
+    await page.click('#runButton');
+    const first = await sample();
+    await page.waitForTimeout(2000);
+    const second = await sample();
     const wall = second.now - first.now;
     const model = second.ms - first.ms;
-    assert.ok(model > 0.8 * wall && model < wall + 50, `model ${model} ms in ${wall} ms`);
-    assert.equal(second.frames, Math.floor(second.ms / 10));
+    assert.ok(model > 0.9 * wall && model < wall + 50, `model ${model} ms in ${wall} ms`);
+    assert.equal(second.frames, first.frames);
     assert.equal(second.ticks, Math.floor(second.ms / 100));
     await close();
   });

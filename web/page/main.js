@@ -1,15 +1,14 @@
 // The desktop window as a web page: the face of ui/main_window.ui, the
-// session in WebAssembly (core/kondrela-core.js), and what
+// session in WebAssembly (core/kondrela-core.js and its loader's API), and what
 // ui/main_window.cpp does with them: each control's change goes to the
 // session, and the page draws what the session's answer says changed.
 
-import { loadKondrelaCore } from '../core/kondrela-core.js';
+import { Changes as Change, loadCore } from '../core/kondrela-core.js';
 import { drawElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, translator } from './face.js';
 import { Pace } from './pace.js';
 import { readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
-import { Caption, Change, captionsOf, Session } from './session.js';
 
 // The page's own texts, which the desktop window does not have.
 const kPageTexts = {
@@ -74,7 +73,7 @@ class KondrelaWindow {
       draw: () => this.drawCollected(),
     });
     this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, parameters.seed));
-    this.pace.framesRunning = session.running;
+    this.pace.framesRunning = session.running();
     this.announcePictureStateChange();
   }
 
@@ -97,27 +96,27 @@ class KondrelaWindow {
   showChanges(bits) {
     const session = this.session;
     if (bits & Change.field) {
-      const positions = session.positions();
+      const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
       this.field.clear();
       this.field.drawAtoms(positions);
       if (bits & Change.fieldElectrons) this.field.drawElectrons(positions);
       this.field.show();
     }
     if (bits & Change.electrodes)
-      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session.signsShown, session.signScale);
+      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session.signsShown(), session.signScale());
 
     const liveChanged = (bits & Change.readoutsLiveChanged) !== 0;
-    const readoutsWereLive = session.readoutsLive !== liveChanged;
-    const readoutsChanged = this.showCaptions(captionsOf(bits));
+    const readoutsWereLive = session.readoutsLive() !== liveChanged;
+    const readoutsChanged = this.showCaptions(bits);
     if ((readoutsChanged && readoutsWereLive) || liveChanged) this.announcePictureStateChange();
 
     if (bits & Change.runningChanged) {
-      this.pace.framesRunning = session.running;
-      this.parts.runButton.textContent = session.running ? this.tr('stop') : this.tr('start');
+      this.pace.framesRunning = session.running();
+      this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
     }
   }
 
-  // Says whether a readout's text changed.
+  // The caption bits of the changes; says whether a readout's text changed.
   showCaptions(captions) {
     const show = (name, text) => {
       const label = this.parts[name];
@@ -126,19 +125,19 @@ class KondrelaWindow {
       return true;
     };
     const session = this.session;
-    if (captions & Caption.voltage) show('voltageValue', this.tr('%1 V').replace('%1', String(session.voltage)));
-    if (captions & Caption.speed) show('speedValue', String(session.speed));
+    if (captions & Change.voltageCaption) show('voltageValue', this.tr('%1 V').replace('%1', String(session.voltage())));
+    if (captions & Change.speedCaption) show('speedValue', String(session.speed()));
     let readoutsChanged = false;
-    if (captions & Caption.passed) readoutsChanged = show('passedValue', session.passedText) || readoutsChanged;
-    if (captions & Caption.rate) readoutsChanged = show('rateValue', session.rateText) || readoutsChanged;
-    if (captions & Caption.time) readoutsChanged = show('timeValue', session.timeText) || readoutsChanged;
+    if (captions & Change.passedCaption) readoutsChanged = show('passedValue', session.passedText()) || readoutsChanged;
+    if (captions & Change.rateCaption) readoutsChanged = show('rateValue', session.rateText()) || readoutsChanged;
+    if (captions & Change.timeCaption) readoutsChanged = show('timeValue', session.timeText()) || readoutsChanged;
     return readoutsChanged;
   }
 
   describePictureState() {
     const text = (name) => this.parts[name].textContent;
     let state = this.tr('Napětí %1.').replace('%1', text('voltageValue'));
-    if (this.session.readoutsLive)
+    if (this.session.readoutsLive())
       state += ' ' + this.tr('Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.')
         .replace('%1', text('timeValue')).replace('%2', text('passedValue')).replace('%3', text('rateValue'));
     return state;
@@ -179,7 +178,7 @@ async function start() {
     const [windowJson, masks, core] = await Promise.all([
       fetchJson('window.json'),
       fetchJson('disc-masks.json'),
-      loadKondrelaCore(new URL('../core/kondrela-core.wasm', import.meta.url)),
+      loadCore(new URL('../core/kondrela-core.wasm', import.meta.url)),
       document.fonts.load('bold 16px "MS Sans Serif"'),
       document.fonts.load('16px "MS Sans Serif"'),
       document.fonts.load('bold 30px "Liberation Serif"'),
@@ -187,7 +186,7 @@ async function start() {
     document.title = windowJson.title;
     const face = document.getElementById('window');
     face.hidden = false;
-    const window_ = new KondrelaWindow(new Session(core.exports), windowJson, masks, parameters);
+    const window_ = new KondrelaWindow(core, windowJson, masks, parameters);
     fitToStage(face, document.getElementById('stage'));
     window_.parts.voltageBar.focus();
     exposeTestHook(window_, parameters);
@@ -206,8 +205,8 @@ function exposeTestHook(kondrelaWindow, parameters) {
     get framesRun() { return pace.framesRun; },
     get clockTicks() { return pace.ticks; },
     get modelMs() { return pace.modelMs; },
-    get elapsed() { return kondrelaWindow.session.elapsed; },
-    get passed() { return kondrelaWindow.session.passed; },
+    get elapsed() { return kondrelaWindow.session.elapsed(); },
+    get passed() { return kondrelaWindow.session.passed(); },
     advance(ms) {
       if (!parameters.manualClock) throw new Error('advance() needs ?clock=manual');
       pace.advance(ms);

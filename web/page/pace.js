@@ -7,7 +7,7 @@
 
 export const kFrameMs = 10;
 export const kTickMs = 100;
-const kCatchUpMs = 100;
+const kCatchUpMs = 250;
 
 export class Pace {
   // frame() runs one frame (only while frames run), tick() one clock tick,
