@@ -36,4 +36,8 @@ echo "== build/wasm"
 scripts/build-wasm.sh build/wasm
 cmake --build build/test --target session_trace
 KONDRELA_CORE_WASM=build/wasm/kondrela-core.wasm KONDRELA_SESSION_TRACE=build/test/tests/web/session_trace \
-  node --test tests/web/
+  node --test tests/web/agreement.test.mjs
+
+# ---- Web edition: the page in headless Chromium, once, against the native
+# programs of the optimised build (tests/web/run.sh serves it and stops).
+tests/web/run.sh build/test

@@ -1,0 +1,409 @@
+// The web edition in headless Chromium: start-up, pace, every control by
+// mouse and keyboard, accessible names, scaling, languages, bad input,
+// offline use, and the readouts and field pixels against the desktop's own
+// code (web_reference_readouts, web_reference_field).
+//
+// KONDRELA_WEB_URL: the built page's address (tests/web/run.sh serves it);
+// KONDRELA_NATIVE_BUILD: the build folder holding tests/web's programs.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { readPng } from './png.mjs';
+
+const baseUrl = process.env.KONDRELA_WEB_URL;
+const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
+assert.ok(baseUrl && nativeBuild, 'KONDRELA_WEB_URL and KONDRELA_NATIVE_BUILD must be set');
+
+let browser;
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
+  });
+});
+after(async () => browser?.close());
+
+// A fresh page of the window; the page's errors and warnings are collected.
+async function openWindow(query = '', { viewport = { width: 1014, height: 663 }, locale = 'cs-CZ', context } = {}) {
+  const ownContext = context ?? (await browser.newContext({ viewport, locale }));
+  const page = await ownContext.newPage();
+  const errors = [];
+  const warnings = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+    if (message.type() === 'warning') warnings.push(message.text());
+  });
+  await page.goto(new URL(query, baseUrl).href);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
+  return { page, errors, warnings, close: () => (context ? page.close() : ownContext.close()) };
+}
+
+const text = (page, id) => page.locator(`#${id}`).textContent();
+const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
+const counts = (page) => page.evaluate(() => ({ frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks, ms: kondrelaTest.modelMs }));
+const canvasPixels = (page, id) => page.evaluate((canvasId) => {
+  const canvas = document.getElementById(canvasId);
+  return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+}, id);
+const greenPixels = (pixels) => {
+  let count = 0;
+  for (let k = 0; k < pixels.length; k += 4) if (pixels[k + 1] > 100 && pixels[k] < 80 && pixels[k + 2] < 80) ++count;
+  return count;
+};
+
+// Sets a bar from its start by keys: End or Home, then arrows.
+async function setBarByKeys(page, id, value, minimum, maximum) {
+  await page.focus(`#${id}`);
+  await page.keyboard.press('Home');
+  for (let k = minimum; k < value; ++k) await page.keyboard.press('ArrowRight');
+  assert.equal(Number(await page.getAttribute(`#${id}`, 'aria-valuenow')), value);
+  assert.ok(value <= maximum);
+}
+
+describe('start-up', () => {
+  test('the page loads with the window, its controls and texts, and no errors', async () => {
+    const { page, errors, close } = await openWindow('?seed=1');
+    assert.equal(await page.title(), 'Kondrela kovů');
+    for (const [id, expected] of [
+      ['voltageCaption', 'napětí:'], ['voltageValue', '0 V'], ['speedValue', '1'], ['runButton', 'Stop'],
+      ['regenerateButton', 'Generování'], ['timeValue', '0'], ['passedValue', '0'], ['rateValue', '0'],
+      ['measureBox', 'Zapnout měření'], ['resetButton', 'Vynulovat'], ['teamLabel', 'tým Kondrely'],
+    ])
+      assert.equal((await text(page, id)).trim(), expected, id);
+    // The form's geometry, at scale 1 in a viewport of the window's size.
+    const box = await page.locator('#field').boundingBox();
+    const face = await page.locator('#window').boundingBox();
+    assert.deepEqual([box.x - face.x, box.y - face.y, box.width, box.height], [48, 40, 921, 521]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'voltageBar');
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test('unknown and malformed parameters are ignored with a warning', async () => {
+    const { page, errors, warnings, close } = await openWindow('?seed=12x&lang=de&colour=red&clock=manual');
+    assert.equal(warnings.filter((w) => w.startsWith('Kondrela: ignoring')).length, 3, warnings.join('\n'));
+    assert.equal((await text(page, 'voltageCaption')).trim(), 'napětí:');
+    await advance(page, 100);
+    assert.equal((await counts(page)).frames, 10);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test('a browser without WebAssembly is told so in the page', async () => {
+    const context = await browser.newContext({ locale: 'cs-CZ' });
+    await context.addInitScript(() => { delete window.WebAssembly; });
+    const { page, close } = await openWindow('?lang=en', { context });
+    const message = page.locator('#message');
+    assert.ok(await message.isVisible());
+    assert.match(await message.textContent(), /WebAssembly/);
+    assert.ok(await page.locator('#window').isHidden());
+    await close();
+    await context.close();
+  });
+});
+
+describe('pace', () => {
+  test('a manual time base runs 100 frames and 10 clock ticks a second, a tick after every tenth frame', async () => {
+    const { page, close } = await openWindow('?seed=2&clock=manual');
+    for (const [ms, frames, ticks] of [[5, 0, 0], [5, 1, 0], [89, 9, 0], [1, 10, 1], [900, 100, 10], [1000, 200, 20]]) {
+      await advance(page, ms);
+      const now = await counts(page);
+      assert.deepEqual([now.frames, now.ticks], [frames, ticks], `after ${now.ms} ms`);
+    }
+    await close();
+  });
+
+  test('in real time the model clock follows the page\'s clock, and frames fall due with it', async () => {
+    const { page, close } = await openWindow('?seed=3');
+    await page.waitForTimeout(500);
+    const sample = () => page.evaluate(() => ({ now: performance.now(), ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks }));
+    // Running: every frame due has run.
+    const running = await sample();
+    assert.ok(running.frames > 0);
+    assert.equal(running.frames, Math.floor(running.ms / 10));
+    assert.equal(running.ticks, Math.floor(running.ms / 100));
+    // Stopped, the frames cost nothing, so the time base alone sets the pace
+    // on a busy machine too: 10 ticks a second, no frames.
+    await page.click('#runButton');
+    const first = await sample();
+    await page.waitForTimeout(2000);
+    const second = await sample();
+    const wall = second.now - first.now;
+    const model = second.ms - first.ms;
+    assert.ok(model > 0.9 * wall && model < wall + 50, `model ${model} ms in ${wall} ms`);
+    assert.equal(second.frames, first.frames);
+    assert.equal(second.ticks, Math.floor(second.ms / 100));
+    await close();
+  });
+
+  test('a hidden page stops frames and clock together and goes on without catching up', async () => {
+    const { page, close } = await openWindow('?seed=4');
+    await page.waitForTimeout(500);
+    const setHidden = (hidden) => page.evaluate((isHidden) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (isHidden ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const hidden = await counts(page);
+    await page.waitForTimeout(1500);
+    const stillHidden = await counts(page);
+    assert.deepEqual(stillHidden, hidden);
+    await setHidden(false);
+    await page.waitForTimeout(300);
+    const shown = await counts(page);
+    assert.ok(shown.ms > hidden.ms && shown.ms - hidden.ms < 600, `${shown.ms - hidden.ms} ms of model time after 300 ms`);
+    await close();
+  });
+});
+
+describe('controls', () => {
+  // Each case acts on a fresh window at the manual time base and checks what
+  // the desktop window shows after the same action.
+  const cases = [
+    ['voltage: Right arrow', async (p) => { await p.focus('#voltageBar'); await p.keyboard.press('ArrowRight'); }, { voltageValue: '1 V' }],
+    ['voltage: End, then Left arrow', async (p) => { await p.focus('#voltageBar'); await p.keyboard.press('End'); await p.keyboard.press('ArrowLeft'); }, { voltageValue: '99 V' }],
+    ['voltage: PageDown, Down raise; PageUp lowers', async (p) => {
+      await p.focus('#voltageBar');
+      for (const key of ['PageDown', 'PageDown', 'ArrowDown', 'PageUp']) await p.keyboard.press(key);
+    }, { voltageValue: '2 V' }],
+    ['voltage: End then Home', async (p) => { await p.focus('#voltageBar'); await p.keyboard.press('End'); await p.keyboard.press('Home'); }, { voltageValue: '0 V' }],
+    ['voltage: a click on the right arrow', async (p) => { await p.click('#voltageBar .arrow.add'); }, { voltageValue: '1 V' }],
+    ['voltage: a click in the groove right of the thumb', async (p) => {
+      const bar = await p.locator('#voltageBar').boundingBox();
+      await p.mouse.click(bar.x + 100, bar.y + bar.height / 2);
+    }, { voltageValue: '1 V' }],
+    ['voltage: the thumb dragged to the right end', async (p) => {
+      const thumb = await p.locator('#voltageBar .thumb').boundingBox();
+      await p.mouse.move(thumb.x + 5, thumb.y + 5);
+      await p.mouse.down();
+      await p.mouse.move(thumb.x + 200, thumb.y + 5, { steps: 5 });
+      await p.mouse.up();
+    }, { voltageValue: '100 V' }],
+    ['voltage: the wheel turned down', async (p) => {
+      const bar = await p.locator('#voltageBar').boundingBox();
+      await p.mouse.move(bar.x + 60, bar.y + 10);
+      await p.mouse.wheel(0, 100);
+      await p.waitForFunction(() => document.getElementById('voltageValue').textContent === '1 V');
+    }, { voltageValue: '1 V' }],
+    ['speed: End', async (p) => { await p.focus('#speedBar'); await p.keyboard.press('End'); }, { speedValue: '5' }],
+    ['speed: a click on the right arrow, then the left', async (p) => {
+      await p.click('#speedBar .arrow.add'); await p.click('#speedBar .arrow.add'); await p.click('#speedBar .arrow.sub');
+    }, { speedValue: '2' }],
+    ['run button: a click stops', async (p) => { await p.click('#runButton'); }, { runButton: 'start', framesRun: false }],
+    ['run button: Space stops, Return starts again', async (p) => {
+      await p.focus('#runButton'); await p.keyboard.press('Space'); await p.keyboard.press('Enter');
+    }, { runButton: 'stop', framesRun: true }],
+    ['measure box: a click ticks it and the readouts follow', async (p) => {
+      await p.focus('#voltageBar'); await p.keyboard.press('End'); await p.click('#measureBox');
+    }, { measureBoxTicked: true, timeValue: '1,9' }],
+    ['measure box: Space ticks it, Space again unticks it', async (p) => {
+      await p.focus('#measureBox input'); await p.keyboard.press('Space'); await p.keyboard.press('Space');
+    }, { measureBoxTicked: false, timeValue: '0' }],
+  ];
+
+  for (const [name, act, expected] of cases) {
+    test(name, async () => {
+      const { page, errors, close } = await openWindow('?seed=6&clock=manual');
+      await advance(page, 100);
+      await act(page);
+      const before = await counts(page);
+      await advance(page, 2000);
+      const after = await counts(page);
+      for (const [key, value] of Object.entries(expected)) {
+        if (key === 'framesRun') assert.equal(after.frames > before.frames, value, 'frames run');
+        else if (key === 'measureBoxTicked') assert.equal(await page.isChecked('#measureBox input'), value);
+        else assert.equal(await text(page, key), value, key);
+      }
+      assert.equal(after.ticks - before.ticks, 20, 'the clock ticks whether frames run or not');
+      assert.deepEqual(errors, []);
+      await close();
+    });
+  }
+
+  test('a voltage puts signs on both electrodes, sized with it; 0 V takes them away', async () => {
+    const { page, close } = await openWindow('?seed=6&clock=manual');
+    assert.equal(greenPixels(await canvasPixels(page, 'positiveElectrode')), 0);
+    await page.focus('#voltageBar');
+    await page.keyboard.press('ArrowRight');
+    const small = [greenPixels(await canvasPixels(page, 'positiveElectrode')), greenPixels(await canvasPixels(page, 'negativeElectrode'))];
+    await page.keyboard.press('End');
+    const large = [greenPixels(await canvasPixels(page, 'positiveElectrode')), greenPixels(await canvasPixels(page, 'negativeElectrode'))];
+    assert.ok(small[0] > 0 && small[1] > 0, `${small}`);
+    assert.ok(large[0] > small[0] && large[1] > small[1], `${small} then ${large}`);
+    await page.keyboard.press('Home');
+    assert.equal(greenPixels(await canvasPixels(page, 'negativeElectrode')), 0);
+    await close();
+  });
+
+  test('regeneration shows a new piece of metal at once, also while stopped', async () => {
+    const { page, close } = await openWindow('?seed=6&clock=manual');
+    await advance(page, 100);
+    await page.click('#runButton');
+    const before = await canvasPixels(page, 'field');
+    await advance(page, 500);
+    assert.deepEqual(await canvasPixels(page, 'field'), before, 'stopped: the field stands');
+    await page.focus('#regenerateButton');
+    await page.keyboard.press('Enter');
+    assert.notDeepEqual(await canvasPixels(page, 'field'), before);
+    await close();
+  });
+
+  test('the reset button starts the measurement again', async () => {
+    const { page, close } = await openWindow('?seed=6&clock=manual');
+    await page.focus('#voltageBar');
+    await page.keyboard.press('End');
+    await page.click('#measureBox');
+    await advance(page, 3000);
+    assert.notEqual(await text(page, 'timeValue'), '0');
+    await page.click('#resetButton');
+    assert.equal(await text(page, 'timeValue'), '0');
+    assert.equal(await text(page, 'passedValue'), '0');
+    assert.equal(await text(page, 'rateValue'), '0');
+    // A frame shows the clock as it stands; the second's last tick follows
+    // its last frame.
+    await advance(page, 1000);
+    assert.equal(await text(page, 'timeValue'), '0,9');
+    await close();
+  });
+
+  test('Tab goes through the controls in the desktop window\'s order', async () => {
+    const { page, close } = await openWindow('?seed=6&clock=manual');
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let k = 0; k < 5; ++k) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.closest('[id]').id));
+    }
+    assert.deepEqual(order, ['voltageBar', 'runButton', 'regenerateButton', 'speedBar', 'measureBox', 'resetButton']);
+    await close();
+  });
+});
+
+describe('accessibility', () => {
+  for (const [language, names] of [
+    ['cs', { voltage: 'Napětí', speed: 'Rychlost elektronů', run: 'Stop', regenerate: 'Generování', reset: 'Vynulovat', box: 'Zapnout měření', field: 'Kus kovu', negative: 'Záporná elektroda', positive: 'Kladná elektroda' }],
+    ['en', { voltage: 'Voltage', speed: 'Electron speed', run: 'Stop', regenerate: 'Generate', reset: 'Reset', box: 'Measure current', field: 'Piece of metal', negative: 'Negative electrode', positive: 'Positive electrode' }],
+  ]) {
+    test(`roles, names and values (${language})`, async () => {
+      const { page, close } = await openWindow(`?seed=6&clock=manual&lang=${language}`);
+      const voltage = page.getByRole('slider', { name: names.voltage, exact: true });
+      assert.equal(await voltage.getAttribute('aria-valuenow'), '0');
+      assert.equal(await voltage.getAttribute('aria-valuetext'), '0 V');
+      assert.deepEqual([await voltage.getAttribute('aria-valuemin'), await voltage.getAttribute('aria-valuemax')], ['0', '100']);
+      const speed = page.getByRole('slider', { name: names.speed, exact: true });
+      assert.deepEqual([await speed.getAttribute('aria-valuemin'), await speed.getAttribute('aria-valuemax'), await speed.getAttribute('aria-valuetext')], ['1', '5', '1']);
+      for (const name of [names.run, names.regenerate, names.reset])
+        assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, name);
+      assert.equal(await page.getByRole('checkbox', { name: names.box, exact: true }).count(), 1);
+      for (const name of [names.field, names.negative, names.positive])
+        assert.equal(await page.getByRole('img', { name, exact: true }).count(), 1, name);
+      await voltage.focus();
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await voltage.getAttribute('aria-valuetext'), '1 V');
+      const description = await page.getByRole('img', { name: names.field, exact: true }).getAttribute('aria-description');
+      assert.match(description, language === 'cs' ? /Napětí 1 V\.$/ : /Voltage 1 V\.$/);
+      await close();
+    });
+  }
+
+  test('English texts come from the translations', async () => {
+    const { page, close } = await openWindow('?seed=6&clock=manual&lang=en', { locale: 'en-GB' });
+    for (const [id, expected] of [['voltageCaption', 'voltage:'], ['speedCaptionTop', 'Electron'], ['speedCaptionBottom', 'speed:'],
+      ['measureBox', 'Measure current'], ['resetButton', 'Reset'], ['regenerateButton', 'Generate'], ['passedCaption', 'electrons passed:']])
+      assert.equal((await text(page, id)).trim(), expected, id);
+    await page.click('#runButton');
+    assert.equal(await text(page, 'runButton'), 'start');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    await close();
+  });
+});
+
+describe('scaling', () => {
+  for (const viewport of [{ width: 1600, height: 900 }, { width: 640, height: 800 }]) {
+    test(`the window fits a ${viewport.width} × ${viewport.height} viewport in proportion, centred`, async () => {
+      const { page, close } = await openWindow('?seed=6&clock=manual', { viewport });
+      const face = await page.locator('#window').boundingBox();
+      const stage = await page.locator('#stage').boundingBox();
+      const scale = Math.min(stage.width / 1014, stage.height / 631);
+      assert.ok(Math.abs(face.width - 1014 * scale) < 0.5 && Math.abs(face.height - 631 * scale) < 0.5, JSON.stringify(face));
+      assert.ok(Math.abs(face.x - stage.x - (stage.width - face.width) / 2) < 0.5);
+      assert.ok(Math.abs(face.y - stage.y - (stage.height - face.height) / 2) < 0.5);
+      const full = await page.getByRole('button', { name: 'Celá obrazovka' }).boundingBox();
+      assert.ok(full.y + full.height <= face.y || full.x >= face.x + face.width, 'the full-screen button lies outside the face');
+      assert.equal(await page.$eval('#field', (canvas) => getComputedStyle(canvas).imageRendering), 'pixelated');
+      // Clicks land on the control under the pointer at any scale.
+      const arrow = await page.locator('#voltageBar .arrow.add').boundingBox();
+      await page.mouse.click(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+      assert.equal(await text(page, 'voltageValue'), '1 V');
+      await close();
+    });
+  }
+});
+
+describe('the desktop\'s results', () => {
+  // The readouts after some clock seconds with a seed, a voltage, a speed and
+  // the measurement ticked, as web_reference_readouts prints them.
+  for (const [seed, voltage, speed, seconds] of [[3, 40, 1, 4], [8, 100, 3, 3]]) {
+    test(`readouts: seed ${seed}, ${voltage} V, speed ${speed}, ${seconds} s`, async () => {
+      const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
+      await setBarByKeys(page, 'voltageBar', voltage, 0, 100);
+      await setBarByKeys(page, 'speedBar', speed, 1, 5);
+      await page.click('#measureBox');
+      for (let second = 0; second < seconds; ++second) await advance(page, 1000);
+      const shown = [await text(page, 'timeValue'), await text(page, 'passedValue'), await text(page, 'rateValue')];
+      const native = execFileSync(join(nativeBuild, 'tests/web/web_reference_readouts'),
+        [seed, voltage, speed, seconds, ','].map(String), { encoding: 'utf8' }).trim().split('\n');
+      assert.deepEqual(shown, native);
+      assert.notEqual(native[1], '0', 'electrons have passed');
+      await close();
+    });
+  }
+
+  // The field after some frames equals the desktop window's, pixel for pixel.
+  for (const [seed, voltage, frames] of [[5, 0, 0], [5, 40, 60], [9, 100, 250]]) {
+    test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames`, async () => {
+      const folder = mkdtempSync(join(tmpdir(), 'kondrela-field-'));
+      try {
+        const png = join(folder, 'field.png');
+        execFileSync(join(nativeBuild, 'tests/web/web_reference_field'), [seed, voltage, frames, png].map(String),
+          { stdio: ['ignore', 'ignore', 'inherit'] });
+        const desktop = readPng(png);
+        const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
+        await page.focus('#voltageBar');
+        if (voltage > 0) await page.keyboard.press('End');
+        for (let v = 100; v > voltage && voltage > 0; --v) await page.keyboard.press('ArrowLeft');
+        assert.equal(await text(page, 'voltageValue'), `${voltage} V`);
+        await advance(page, frames * 10);
+        const web = await canvasPixels(page, 'field');
+        await close();
+        assert.equal(web.length, desktop.rgba.length);
+        let differing = 0;
+        let first = -1;
+        for (let k = 0; k < web.length; ++k) if (web[k] !== desktop.rgba[k]) { ++differing; if (first < 0) first = k; }
+        assert.equal(differing, 0, `first difference at pixel (${(first / 4) % 921}, ${Math.floor(first / 4 / 921)})`);
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+      }
+    });
+  }
+});
+
+describe('offline', () => {
+  test('after one visit a reload works with the network cut', async () => {
+    const context = await browser.newContext({ locale: 'cs-CZ' });
+    const first = await openWindow('?seed=6', { context });
+    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null || true);
+    await context.setOffline(true);
+    await first.page.reload();
+    await first.page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 15000 });
+    assert.ok(await first.page.locator('#field').isVisible());
+    assert.equal(await first.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+    await context.close();
+  });
+});

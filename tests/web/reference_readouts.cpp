@@ -1,0 +1,45 @@
+// Prints the readouts of a session driven as the web page drives it when its
+// user sets a voltage and a speed and ticks the measure box right after
+// start-up, then lets it run for some seconds at the model's pace:
+//
+//   web_reference_readouts SEED VOLTAGE SPEED SECONDS SEPARATOR
+//
+// prints the time, passed and rate readouts, one a line.
+
+#include <session.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+int main(int argc, char** argv)
+{
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: web_reference_readouts SEED VOLTAGE SPEED SECONDS SEPARATOR\n");
+        return 2;
+    }
+    const auto seed = static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10));
+    const auto voltage = static_cast<std::int32_t>(std::atoi(argv[2]));
+    const auto speed = static_cast<std::int32_t>(std::atoi(argv[3]));
+    const int seconds = std::atoi(argv[4]);
+
+    static kondrela::Session session;
+    session.set_decimal_separator(argv[5]);
+    session.set_measure_box(false);
+    session.start_up(0, 1, seed);
+    if (voltage != 0)
+        session.set_voltage(voltage);
+    if (speed != 1)
+        session.set_speed(speed);
+    session.set_measure_box(true);
+    // Frame n is due at n × 10 ms and clock tick m at m × 100 ms; a tick falls
+    // due with every tenth frame and comes after it.
+    for (int frame = 1; frame <= seconds * kondrela::kFramesPerSecond; ++frame) {
+        session.frame();
+        if (frame % kondrela::kFramesPerClockTick == 0)
+            session.clock_tick();
+    }
+    for (std::string_view text : {session.time_text(), session.passed_text(), session.rate_text()})
+        std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The page's URL parameters: ?seed=N (the start's random source, 0 to
+// 4294967295), ?lang=cs|en, ?clock=manual (a time base that moves only when
+// a test tells it). Anything else, or a malformed value, is ignored with a
+// warning on the console.
+
+export function readParameters(search, warn = console.warn) {
+  const parameters = { seed: null, language: 'cs', manualClock: false };
+  const seen = new Set();
+  for (const [name, value] of new URLSearchParams(search)) {
+    if (seen.has(name)) {
+      warn(`Kondrela: parameter "${name}" given more than once; the first is used.`);
+      continue;
+    }
+    seen.add(name);
+    switch (name) {
+      case 'seed':
+        if (/^\d{1,10}$/.test(value) && Number(value) <= 0xffffffff) parameters.seed = Number(value);
+        else warn(`Kondrela: ignoring seed "${value}": expected a whole number from 0 to 4294967295.`);
+        break;
+      case 'lang':
+        if (value === 'cs' || value === 'en') parameters.language = value;
+        else warn(`Kondrela: ignoring lang "${value}": expected cs or en.`);
+        break;
+      case 'clock':
+        if (value === 'manual') parameters.manualClock = true;
+        else warn(`Kondrela: ignoring clock "${value}": expected manual.`);
+        break;
+      default:
+        warn(`Kondrela: ignoring unknown parameter "${name}".`);
+    }
+  }
+  return parameters;
+}
