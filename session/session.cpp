@@ -15,6 +15,15 @@ std::uint32_t show(ReadoutText& shown, const ReadoutText& text, Caption caption)
     return caption;
 }
 
+// The given seed, or the clock's when there is none.
+void seed_random_source(World& world, std::optional<std::uint32_t> seed)
+{
+    if (seed)
+        world.rand_seed = *seed;
+    else
+        reseed_from_clock(world);
+}
+
 } // namespace
 
 Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optional<std::uint32_t> seed)
@@ -35,10 +44,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     // The lattice comes before the random source is seeded, so it is the
     // same at every start; the electrons are not.
     place_atoms(world_);
-    if (seed)
-        world_.rand_seed = *seed;
-    else
-        reseed_from_clock(world_);
+    seed_random_source(world_, seed);
     seed_electrons(world_);
     return changes;
 }
@@ -62,10 +68,7 @@ Changes Session::frame()
 Changes Session::regenerate(std::optional<std::uint32_t> seed)
 {
     place_atoms(world_);
-    if (seed)
-        world_.rand_seed = *seed;
-    else
-        reseed_from_clock(world_);
+    seed_random_source(world_, seed);
     clear_dynamics(world_);
     seed_electrons(world_);
     thermal_hops(world_);
