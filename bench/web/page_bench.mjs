@@ -1,0 +1,130 @@
+// The web page as a teacher's browser runs it: how soon the first frame is
+// on screen after navigating from 127.0.0.1, whether 100 model frames a
+// second are held at 100 V with the measurement ticked, the processor share
+// of the browser's renderer and GPU processes meanwhile, and the size of the
+// whole site compressed. Not a test: it prints the figures.
+//
+//   scripts/build-web.sh build/bench-site
+//   node bench/web/page_bench.mjs build/bench-site [SECONDS]
+//
+// The share is the processes' user and system time (/proc/PID/stat) over the
+// wall-clock time, in per cent of one core, in three-second parts as well.
+
+import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { spawn } from 'node:child_process';
+import { gzipSync, brotliCompressSync, constants } from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const site = process.argv[2] ?? 'build/bench-site';
+const seconds = Number(process.argv[3] ?? 30);
+const kClockTicksPerSecond = 100;  // the kernel's USER_HZ on Linux
+
+function filesUnder(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [path];
+  });
+}
+
+function siteSizes() {
+  let plain = 0, gzip = 0, brotli = 0;
+  for (const file of filesUnder(site)) {
+    const bytes = readFileSync(file);
+    plain += bytes.length;
+    gzip += gzipSync(bytes, { level: 9 }).length;
+    brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  }
+  return { plain, gzip, brotli };
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('node', ['web/serve.mjs', site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout.once('data', (data) => resolve({ server, address: data.toString().split('\n')[0] }));
+    server.once('error', reject);
+  });
+}
+
+// The browser's renderer and GPU processes below a process.
+function processesOf(rootPid) {
+  const children = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const fields = readFileSync(`/proc/${name}/stat`, 'utf8').split(') ')[1].split(' ');
+      const parent = Number(fields[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(name));
+    } catch { /* gone meanwhile */ }
+  }
+  const found = [];
+  const visit = (pid) => {
+    for (const child of children.get(pid) ?? []) {
+      const commandLine = readFileSync(`/proc/${child}/cmdline`, 'utf8');
+      if (commandLine.includes('--type=renderer') || commandLine.includes('--type=gpu-process'))
+        found.push(child);
+      visit(child);
+    }
+  };
+  visit(rootPid);
+  return found;
+}
+
+function cpuTicks(pids) {
+  let ticks = 0;
+  for (const pid of pids) {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
+    } catch { /* gone */ }
+  }
+  return ticks;
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const sizes = siteSizes();
+console.log(`site: ${(sizes.plain / 1024).toFixed(0)} KiB, gzip ${(sizes.gzip / 1024).toFixed(0)} KiB, brotli ${(sizes.brotli / 1024).toFixed(0)} KiB`);
+
+const { server, address } = await serve();
+const browser = await chromium.launch({
+  executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
+  args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
+});
+try {
+  const page = await (await browser.newContext({ viewport: { width: 1014, height: 663 } })).newPage();
+  await page.goto(address);
+  await page.waitForFunction(() => window.kondrelaTest?.framesRun > 0, null, { polling: 'raf' });
+  const firstFrameMs = await page.evaluate(() => performance.now());
+  console.log(`first frame on screen: ${firstFrameMs.toFixed(0)} ms after navigation`);
+
+  await page.locator('#voltageBar').focus();
+  await page.keyboard.press('End');
+  await page.locator('#measureBox').check();
+  await sleep(2000);  // the table of pair pushes is filled and the code warm
+
+  // Playwright starts the browser as a child of this process.
+  const pids = processesOf(process.pid);
+  const parts = [];
+  const frames = () => page.evaluate(() => window.kondrelaTest.framesRun);
+  const start = { ticks: cpuTicks(pids), frames: await frames(), at: performance.now() };
+  let last = start;
+  while (performance.now() - start.at < seconds * 1000) {
+    await sleep(3000);
+    const now = { ticks: cpuTicks(pids), frames: await frames(), at: performance.now() };
+    const wall = (now.at - last.at) / 1000;
+    parts.push({ share: (100 * (now.ticks - last.ticks)) / kClockTicksPerSecond / wall, fps: (now.frames - last.frames) / wall });
+    last = now;
+  }
+  const wall = (last.at - start.at) / 1000;
+  const share = (100 * (last.ticks - start.ticks)) / kClockTicksPerSecond / wall;
+  const shares = parts.map((part) => part.share).sort((a, b) => a - b);
+  console.log(`100 V, measuring, ${wall.toFixed(0)} s: ${((last.frames - start.frames) / wall).toFixed(1)} model frames/s, ` +
+      `renderer and GPU processes ${share.toFixed(1)} % of a core ` +
+      `(3-s parts: least ${shares[0].toFixed(1)}, median ${shares[Math.floor(shares.length / 2)].toFixed(1)}, most ${shares.at(-1).toFixed(1)} %)`);
+  console.log(`passed ${await page.locator('#passedValue').textContent()} electrons in ${await page.locator('#timeValue').textContent()} s`);
+} finally {
+  await browser.close();
+  server.kill();
+}
