@@ -52,6 +52,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
 Changes Session::frame()
 {
     simulate_frame(world_);
+    ++frames_since_tick_;
     Changes changes;
     changes.field = true;
     changes.field_electrons = true;
@@ -107,6 +108,9 @@ void Session::set_measure_box(bool ticked)
 Changes Session::toggle_running()
 {
     world_.running = !world_.running;
+    // A stop is not a slow pace: the count starts again with the frames.
+    frames_since_tick_ = 0;
+    pace_ticks_ = 0;
     Changes changes;
     changes.running_changed = true;
     return changes;
@@ -115,6 +119,23 @@ Changes Session::toggle_running()
 void Session::clock_tick()
 {
     kondrela::clock_tick(world_);
+    frames_per_tick_[next_tick_] = frames_since_tick_;
+    next_tick_ = (next_tick_ + 1) % frames_per_tick_.size();
+    pace_ticks_ = std::min(pace_ticks_ + 1, kPaceTicks);
+    frames_since_tick_ = 0;
+}
+
+double Session::frames_per_clock_second() const
+{
+    if (pace_ticks_ == 0)
+        return 0;
+    std::int64_t frames = 0;
+    std::size_t tick = next_tick_;
+    for (std::int32_t k = 0; k < pace_ticks_; ++k) {
+        tick = (tick + frames_per_tick_.size() - 1) % frames_per_tick_.size();
+        frames += frames_per_tick_[tick];
+    }
+    return static_cast<double>(frames) * kClockTicksPerSecond / pace_ticks_;
 }
 
 Changes Session::reset_measurement()

@@ -96,6 +96,16 @@ public:
     bool signs_shown() const { return world_.voltage > 0; }
     std::int32_t sign_scale() const { return world_.sign_scale; }
 
+    // The pace the frames keep against the clock: frames per clock second
+    // over the last kPaceTicks clock ticks (fewer before that many came since
+    // start-up or the last start), 0 before the first. The model counts
+    // electrons per clock second, so a front-end whose frames fall behind
+    // kFramesPerSecond shows a current low by this pace over that.
+    static constexpr int kPaceTicks = 5 * kClockTicksPerSecond;
+    double frames_per_clock_second() const;
+    // The clock seconds that pace is taken over.
+    double pace_seconds() const { return static_cast<double>(pace_ticks_) / kClockTicksPerSecond; }
+
     std::string_view time_text() const { return time_text_.view(); }
     std::string_view passed_text() const { return passed_text_.view(); }
     std::string_view rate_text() const { return rate_text_.view(); }
@@ -115,6 +125,11 @@ private:
     ReadoutText time_text_;
     ReadoutText passed_text_;
     ReadoutText rate_text_;
+    // Frames since the last clock tick, and in each of the last ticks.
+    std::int32_t frames_since_tick_ = 0;
+    std::array<std::int32_t, kPaceTicks> frames_per_tick_{};
+    std::size_t next_tick_ = 0;
+    std::int32_t pace_ticks_ = 0;
 };
 
 } // namespace kondrela

@@ -132,6 +132,18 @@
         <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
         <translation>Time %1 s, %2 electrons passed: %3 electrons per second since the start, %4 over the last %5 s.</translation>
     </message>
+    <message>
+        <source>Animace stojí.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
+        <translation>The animation falls behind its pace: %1 frames a second instead of %2. The model counts electrons per second of its clock, so the measured current reads about %3 % low.</translation>
+    </message>
+    <message>
+        <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
+        <translation>Animation pace: %1 frames a second (last %2 s).</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

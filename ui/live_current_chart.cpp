@@ -116,7 +116,31 @@ void LiveCurrentChart::sampleMeasurement()
                          .arg(state.passed)
                          .arg(decimal(point.cumulative, 1))
                          .arg(decimal(point.sliding, 1))
-                         .arg(trace_.window_seconds()));
+                         .arg(trace_.window_seconds())
+                     + QLatin1Char(' ') + paceText(state));
+}
+
+// The model counts electrons per clock second and a frame moves them a
+// step, so frames that fall behind their pace make the current read low by
+// the same ratio; a reading over a whole pace window below the threshold says
+// so.
+QString LiveCurrentChart::paceText(const MainWindow::MeasurementState& state)
+{
+    if (!state.running)
+        return tr("Animace stojí.");
+    const double pace = state.frames_per_clock_second;
+    const bool fullWindow = state.pace_seconds >= kondrela::Session::kPaceTicks / double(kondrela::kClockTicksPerSecond);
+    if (fullWindow && pace < kSlowPace) {
+        const double low = 100 * (1 - pace / kondrela::kFramesPerSecond);
+        return tr("Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu "
+                  "hodin, naměřený proud proto vychází asi o %3 % nižší.")
+            .arg(decimal(pace, 1))
+            .arg(kondrela::kFramesPerSecond)
+            .arg(decimal(low, 0));
+    }
+    return tr("Tempo animace: %1 snímků za sekundu (posledních %2 s).")
+        .arg(decimal(pace, 1))
+        .arg(decimal(state.pace_seconds, 1));
 }
 
 void LiveCurrentChart::append(const kondrela::LiveCurrentTrace::Point& point)

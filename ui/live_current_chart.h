@@ -4,13 +4,14 @@
 // electrons per second since it began and over its last few seconds, with a
 // readout under the chart.
 
+#include "main_window.h"
+
 #include <live_current_trace.h>
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
-class MainWindow;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -21,6 +22,9 @@ class LiveCurrentChart : public QObject {
 
 public:
     static constexpr int kSampleInterval = 250;  // ms between samples
+    // Frames per clock second below which the readout warns that the
+    // current reads low.
+    static constexpr double kSlowPace = 97;
 
     // Draws into `view` and writes the readout into `status`, which stay the
     // caller's; follows the measurement of `form`.
@@ -36,6 +40,7 @@ public:
 private:
     void clear();
     void append(const kondrela::LiveCurrentTrace::Point& point);
+    static QString paceText(const MainWindow::MeasurementState& state);
 
     QPointer<MainWindow> form_;
     QLabel* status_;

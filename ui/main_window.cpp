@@ -90,7 +90,8 @@ QString MainWindow::decimalSeparator() const
 MainWindow::MeasurementState MainWindow::measurement() const
 {
     const kondrela::World& world = session_.world();
-    return {session_.measuring(), world.elapsed, world.passed};
+    return {session_.measuring(), world.elapsed, world.passed, session_.running(),
+            session_.frames_per_clock_second(), session_.pace_seconds()};
 }
 
 // The default locale is the system's, the one the user's environment sets,

@@ -45,6 +45,10 @@ public:
         bool measuring = false;  // the box is ticked and the circuit closed
         double elapsed = 0;
         std::int64_t passed = 0;
+        bool running = false;
+        // Frames per clock second over the last pace_seconds of the clock.
+        double frames_per_clock_second = 0;
+        double pace_seconds = 0;
     };
     MeasurementState measurement() const;
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kondrela {
 namespace {
@@ -157,6 +158,57 @@ TEST(SessionControls, SpeedRunningResetAndRegeneration)
     const auto other = started(0, 1, 21u);
     other->regenerate(78u);
     EXPECT_NE(std::memcmp(twin->world().elec_x, other->world().elec_x, sizeof before.elec_x), 0);
+}
+
+// The frames a front-end managed per clock second, over the last 5 s of
+// ticks: what tells a current read low because the frames fell behind.
+TEST(SessionPace, FramesPerClockSecondOverTheLastTicks)
+{
+    struct Stretch {
+        int ticks;
+        int frames_per_tick;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Stretch> stretches;
+        double frames_per_second;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"before the first tick", {}, 0, 0},
+        {"full pace, short", {{3, 10}}, 100, 0.3},
+        {"full pace, longer than counted", {{70, 10}}, 100, 5},
+        {"behind", {{60, 9}}, 90, 5},
+        {"only the last 5 s count", {{30, 10}, {50, 8}}, 80, 5},
+        {"a slow start forgotten", {{50, 4}, {50, 10}}, 100, 5},
+        {"uneven ticks", {{1, 12}, {1, 7}}, 95, 0.2},
+    };
+    for (const Case& c : cases) {
+        auto session = started(0, 1, 7u);
+        for (const Stretch& stretch : c.stretches) {
+            for (int tick = 0; tick < stretch.ticks; ++tick) {
+                for (int frame = 0; frame < stretch.frames_per_tick; ++frame)
+                    session->frame();
+                session->clock_tick();
+            }
+        }
+        EXPECT_DOUBLE_EQ(session->frames_per_clock_second(), c.frames_per_second) << c.what;
+        EXPECT_DOUBLE_EQ(session->pace_seconds(), c.seconds) << c.what;
+    }
+}
+
+TEST(SessionPace, AStopStartsTheCountAgain)
+{
+    auto session = started(0, 1, 7u);
+    for (int tick = 0; tick < 20; ++tick)
+        session->clock_tick();  // stopped: no frames
+    session->toggle_running();
+    session->toggle_running();
+    EXPECT_EQ(session->pace_seconds(), 0);
+    for (int frame = 0; frame < 10; ++frame)
+        session->frame();
+    session->clock_tick();
+    EXPECT_DOUBLE_EQ(session->frames_per_clock_second(), 100);
 }
 
 TEST(SessionReadouts, TimeUsesTheDecimalSeparatorGivenFromTheNextRefreshOn)

@@ -287,6 +287,44 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
     }
 }
 
+// The status line tells the frames per clock second, and says the current
+// reads low once a whole 5 s of clock went by below the pace.
+TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheFramesFallBehind)
+{
+    stopTimers(form);
+    setVoltage(100);
+    tickBox(true);
+    auto* status = window->findChild<QLabel*>(QStringLiteral("liveStatus"));
+    ASSERT_NE(status, nullptr);
+    struct Case {
+        const char* what;
+        int frames_per_tick;
+        int ticks;
+        bool warns;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"full pace", 10, 60, false, "100.0 snímků"},
+        {"behind for a second only", 9, 10, false, "98.0 snímků"},
+        {"behind for 5 s", 9, 50, true, "90.0 snímků"},
+        {"back to full pace", 10, 50, false, "100.0 snímků"},
+    };
+    for (const Case& c : cases) {
+        for (int tick = 0; tick < c.ticks; ++tick) {
+            for (int n = 0; n < c.frames_per_tick; ++n)
+                frame(form);
+            clockTick(form);
+        }
+        window->liveChart().sampleMeasurement();
+        const QString text = status->text();
+        EXPECT_EQ(text.contains(QStringLiteral("nestíhá")), c.warns) << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.what << ": " << text.toStdString();
+        if (c.warns) {
+            EXPECT_TRUE(text.contains(QStringLiteral("o 10 %"))) << "reads low by the pace's shortfall";
+        }
+    }
+}
+
 TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)
 {
     stopTimers(form);
