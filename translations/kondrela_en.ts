@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Animace stojí.</source>
-        <translation type="unfinished"></translation>
+        <translation>The animation is stopped.</translation>
     </message>
     <message>
         <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
