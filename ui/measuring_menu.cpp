@@ -2,11 +2,13 @@
 
 #include "main_window.h"
 #include "measuring_window.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 
 QKeySequence MeasuringMenu::shortcut()
 {
@@ -54,11 +56,30 @@ MeasuringWindow* MeasuringMenu::measuringWindow() const
 
 void MeasuringMenu::openMeasuringWindow()
 {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<MeasuringWindow>(form_);
+        placeBesideForm();
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+// Beside the main window, so that it does not hide the animation it
+// measures. The frame's margins are the main window's, as the window manager
+// gives both the same; without one they are nil.
+void MeasuringMenu::placeBesideForm()
+{
+    QScreen* screen = form_->screen();
+    if (screen == nullptr)
+        return;
+    const QRect main = form_->frameGeometry();
+    const QMargins margins(form_->geometry().left() - main.left(), form_->geometry().top() - main.top(),
+                           main.right() - form_->geometry().right(), main.bottom() - form_->geometry().bottom());
+    window_->ensurePolished();
+    window_->adjustSize();
+    const QSize frame = window_->size().grownBy(margins);
+    window_->move(placeBeside(main, frame, screen->availableGeometry()));
 }
 
 // Children that have no menu of their own pass the request on to the form.

@@ -39,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeBesideForm();
     QPoint menuPosition(const QContextMenuEvent& event) const;
 
     MainWindow* form_;
