@@ -1,5 +1,7 @@
 #include "characteristic_chart.h"
 
+#include "round_axis.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsLayout>
@@ -29,27 +31,6 @@ QColor colorOfSpeed(std::int32_t speed)
 {
     const auto index = static_cast<std::size_t>(std::clamp(speed, 1, 5) - 1);
     return kSpeedColors[index];
-}
-
-// A round distance between ticks (1, 2 or 5 times a power of ten) that
-// gives at most about eight ticks over the span.
-double roundTickInterval(double span)
-{
-    const double rough = std::max(span, 1e-9) / 8;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10 * power;
-}
-
-// Ticks on round values from 0, whatever the axis' ends are.
-void setRoundTicks(QValueAxis* axis, double lowest, double highest)
-{
-    axis->setRange(lowest, highest);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(roundTickInterval(highest - lowest));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "main_window.h"
 
+#include <round_axis.h>
+
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -81,8 +83,8 @@ void LiveCurrentChart::clear()
     sliding_series_->clear();
     rate_low_ = 0;
     rate_high_ = 0;
-    time_axis_->setRange(0, kShortestSpan);
-    rate_axis_->setRange(0, 10);
+    setRoundRange(time_axis_, 0, kShortestSpan);
+    setRoundRange(rate_axis_, 0, 10);
 }
 
 // Reads the main window's measurement a few times a second; the frames
@@ -153,7 +155,7 @@ void LiveCurrentChart::append(const kondrela::LiveCurrentTrace::Point& point)
             series->remove(0);
     }
 
-    time_axis_->setRange(from, std::max(kShortestSpan, point.seconds));
+    setRoundRange(time_axis_, from, std::max(kShortestSpan, point.seconds));
     double low = 0;
     double high = 1;
     for (QLineSeries* series : {cumulative_series_, sliding_series_}) {
@@ -167,8 +169,7 @@ void LiveCurrentChart::append(const kondrela::LiveCurrentTrace::Point& point)
     if (low < rate_low_ || high > rate_high_ || high < 0.5 * rate_high_) {
         rate_low_ = low < 0 ? low * 1.2 : 0;
         rate_high_ = high * 1.2;
-        rate_axis_->setRange(rate_low_, rate_high_);
-        rate_axis_->applyNiceNumbers();
+        setRoundRange(rate_axis_, rate_low_, rate_high_);
         rate_low_ = rate_axis_->min();
         rate_high_ = rate_axis_->max();
     }

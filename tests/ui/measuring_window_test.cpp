@@ -32,8 +32,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 #include <QXYSeries>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -228,6 +230,39 @@ TEST_F(LiveChartTest, GetsPointsWhileMeasuring)
     const QList<QPointF> samples = live_series[0]->points();
     for (qsizetype i = 1; i < samples.size(); ++i)
         EXPECT_GT(samples[i].x(), samples[i - 1].x());
+}
+
+// Both axes end on ticks, and the ticks stand on round values (1, 2 or 5
+// times a power of ten apart), with every point inside.
+TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
+{
+    stopTimers(form);
+    setVoltage(100);
+    tickBox(true);
+    for (int second = 0; second < 7; ++second)
+        runSecond();
+    ASSERT_GT(live_series[0]->count(), 0);
+    const QList<QAbstractAxis*> axes = live_series[0]->attachedAxes();
+    ASSERT_EQ(axes.size(), 2);
+    for (QAbstractAxis* attached : axes) {
+        auto* axis = qobject_cast<QValueAxis*>(attached);
+        ASSERT_NE(axis, nullptr);
+        SCOPED_TRACE(axis->titleText().toStdString());
+        const double interval = axis->tickInterval();
+        const double power = std::pow(10.0, std::floor(std::log10(interval)));
+        const double factor = interval / power;
+        EXPECT_TRUE(std::abs(factor - 1) < 1e-9 || std::abs(factor - 2) < 1e-9 || std::abs(factor - 5) < 1e-9) << interval;
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+        EXPECT_EQ(axis->tickAnchor(), 0);
+        for (const double end : {axis->min(), axis->max()})
+            EXPECT_NEAR(std::remainder(end, interval), 0, 1e-9 * interval) << end << " on ticks " << interval << " apart";
+        for (QXYSeries* series : live_series)
+            for (const QPointF& p : series->points()) {
+                const double value = axis->orientation() == Qt::Horizontal ? p.x() : p.y();
+                EXPECT_GE(value, axis->min());
+                EXPECT_LE(value, axis->max());
+            }
+    }
 }
 
 TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
