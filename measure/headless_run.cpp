@@ -2,7 +2,6 @@
 
 #include "session.h"
 
-#include <memory>
 
 namespace kondrela {
 
@@ -43,36 +42,72 @@ std::optional<RunResult> run_headless(const RunSettings& settings, const std::at
     return detail::run_headless(settings, cancel, nullptr, frames_done);
 }
 
-std::optional<RunResult> detail::run_headless(const RunSettings& settings,
-                                              const std::atomic<bool>* cancel,
-                                              const std::atomic<bool>* also_cancel,
-                                              std::atomic<std::uint64_t>* frames_done)
+HeadlessRun::HeadlessRun(const RunSettings& settings)
+    : settings_(settings)
+    , session_(std::make_unique<Session>())
 {
-    // A world is large; the run keeps its session on the heap.
-    const auto session = std::make_unique<Session>();
-    start_up(*session, settings);
+    start_up(*session_, settings_);
+}
 
-    // Without a warm-up there is nothing to reset: the voltage has just
-    // restarted the measurement.
-    const std::int64_t warmup_frames = std::int64_t{settings.warmup_seconds} * kFramesPerSecond;
-    const std::int64_t last_frame = frames_of_run(settings);
-    for (std::int64_t number = 1; number <= last_frame; ++number) {
-        if (is_raised(cancel) || is_raised(also_cancel))
-            return std::nullopt;
-        frame(*session, number);
+HeadlessRun::~HeadlessRun() = default;
+
+// Without a warm-up there is nothing to reset: the voltage has just
+// restarted the measurement.
+std::int64_t HeadlessRun::run_frames(std::int64_t frames)
+{
+    const std::int64_t warmup_frames = std::int64_t{settings_.warmup_seconds} * kFramesPerSecond;
+    const std::int64_t last_frame = total_frames();
+    std::int64_t run = 0;
+    while (run < frames && frames_run_ < last_frame) {
+        const std::int64_t number = ++frames_run_;
+        frame(*session_, number);
         if (number == warmup_frames)
-            session->reset_measurement();
-        if (frames_done != nullptr)
-            frames_done->fetch_add(1, std::memory_order_relaxed);
+            session_->reset_measurement();
+        ++run;
     }
+    return run;
+}
 
-    const World& world = session->world();
+bool HeadlessRun::finished() const
+{
+    return frames_run_ >= total_frames();
+}
+
+std::int64_t HeadlessRun::frames_run() const
+{
+    return frames_run_;
+}
+
+std::int64_t HeadlessRun::total_frames() const
+{
+    return frames_of_run(settings_);
+}
+
+RunResult HeadlessRun::result() const
+{
+    const World& world = session_->world();
     RunResult result;
     result.passed = world.passed;
     result.seconds = world.elapsed;
     result.electrons_per_second =
         world.elapsed == 0 ? 0.0 : static_cast<double>(world.passed) / world.elapsed;
     return result;
+}
+
+std::optional<RunResult> detail::run_headless(const RunSettings& settings,
+                                              const std::atomic<bool>* cancel,
+                                              const std::atomic<bool>* also_cancel,
+                                              std::atomic<std::uint64_t>* frames_done)
+{
+    HeadlessRun run(settings);
+    while (!run.finished()) {
+        if (is_raised(cancel) || is_raised(also_cancel))
+            return std::nullopt;
+        run.run_frames(1);
+        if (frames_done != nullptr)
+            frames_done->fetch_add(1, std::memory_order_relaxed);
+    }
+    return run.result();
 }
 
 } // namespace kondrela

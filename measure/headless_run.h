@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace kondrela {
+
+class Session;
 
 struct RunSettings {
     std::int32_t voltage = 0;            // 0..100 V, applied as the voltage bar applies it
@@ -34,6 +37,31 @@ std::optional<RunResult> run_headless(const RunSettings& settings,
 
 // The frames of a whole run: warm-up and measuring time at 100 frames a second.
 std::int64_t frames_of_run(const RunSettings& settings);
+
+// The same run taken a few frames at a time, for a caller that must come up
+// for air between them (a web worker reporting its progress). run_headless()
+// is this run from start to end.
+class HeadlessRun {
+public:
+    explicit HeadlessRun(const RunSettings& settings);
+    ~HeadlessRun();
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    // Runs up to `frames` more frames, fewer when the run ends first;
+    // returns how many it ran.
+    std::int64_t run_frames(std::int64_t frames);
+    bool finished() const;
+    std::int64_t frames_run() const;
+    std::int64_t total_frames() const;
+    // The measurement as it stands; the run's result once finished().
+    RunResult result() const;
+
+private:
+    RunSettings settings_;
+    std::unique_ptr<Session> session_;  // a world is large: on the heap
+    std::int64_t frames_run_ = 0;
+};
 
 namespace detail {
 // The run with two cancel flags, either of which stops it (nullptr: none).

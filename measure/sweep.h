@@ -4,7 +4,7 @@
 // from seed + r, so the settings share their starting configurations, and the
 // results do not depend on the number of threads.
 
-#include "headless_run.h"
+#include "sweep_plan.h"
 
 #include <atomic>
 #include <cstddef>
@@ -14,25 +14,6 @@
 #include <vector>
 
 namespace kondrela {
-
-struct SweepSettings {
-    std::vector<std::int32_t> voltages;
-    std::vector<std::int32_t> speeds{1};
-    std::int32_t runs = 3;
-    std::int32_t warmup_seconds = 2;
-    std::int32_t measuring_seconds = 20;
-    std::uint32_t seed = 1;
-};
-
-struct SweepRow {
-    RunSettings settings;  // settings.seed is the sweep's seed + run
-    std::int32_t run = 0;
-    RunResult result;
-};
-
-// The rows of a sweep in their fixed order: voltage by voltage, within a
-// voltage speed by speed, within a setting run by run; results still empty.
-std::vector<SweepRow> sweep_rows(const SweepSettings& settings);
 
 // Runs a sweep on worker threads. Each finished row is handed to the
 // callback on the worker that ran it, with its index in sweep_rows() order;
@@ -82,19 +63,5 @@ private:
 std::vector<SweepRow> run_sweep(const SweepSettings& settings, int threads,
                                 const std::atomic<bool>* cancel = nullptr,
                                 const SweepRunner::RowFinished& on_row_finished = {});
-
-// Mean, sample standard deviation and standard error of the mean of the
-// electrons per second over the runs of one setting.
-struct SettingSummary {
-    std::int32_t voltage = 0;
-    std::int32_t speed = 0;
-    std::int32_t runs = 0;
-    double mean = 0;
-    double standard_deviation = 0;  // 0 for a single run
-    double standard_error = 0;
-};
-
-// One summary per setting present in the rows, in sweep order.
-std::vector<SettingSummary> summarize(const std::vector<SweepRow>& rows);
 
 } // namespace kondrela

@@ -1,9 +1,11 @@
 #pragma once
 // The rows of a sweep as a CSV file, one row per run, and read back. Every
 // number reads back exactly: the doubles are written in their shortest form
-// that round-trips.
+// that round-trips. Writing the text (sweep_csv.cpp) needs neither a file
+// system nor reading doubles, and so builds for WebAssembly too; reading it
+// (sweep_csv_read.cpp) and saving it (sweep_csv_file.cpp) are the desktop's.
 
-#include "sweep.h"
+#include "sweep_plan.h"
 
 #include <istream>
 #include <ostream>
@@ -14,6 +16,9 @@ namespace kondrela {
 
 inline constexpr const char* kSweepCsvHeader =
     "voltage,speed,run,seed,warmup,seconds,passed,electrons_per_second";
+
+// One row's line, without its line end.
+std::string sweep_csv_row(const SweepRow& row);
 
 void write_sweep_csv(std::ostream& out, const std::vector<SweepRow>& rows);
 

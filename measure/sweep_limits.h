@@ -3,7 +3,7 @@
 // of runs, warm-up, measuring time and seed. The sweep tool takes the whole
 // range; the measuring window keeps to narrower ones where it says why.
 
-#include "sweep.h"
+#include "sweep_plan.h"
 
 #include <cstdint>
 #include <limits>

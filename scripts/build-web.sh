@@ -8,7 +8,8 @@
 # with its loader (core/), the fonts with their licence (fonts/), the icons,
 # the web app manifest and the service worker that keeps it all for offline
 # use. The window's layout and texts come from ui/main_window.ui and
-# translations/kondrela_en.ts, the discs from the desktop's own sprites
+# translations/kondrela_en.ts (the measuring panel's from
+# ui/measuring_window.ui), the discs from the desktop's own sprites
 # (tools/disc-masks), all made anew on every build.
 #
 # The native tools are built in $KONDRELA_WEB_TOOLS_BUILD (build/release),
@@ -40,7 +41,7 @@ mkdir -p "$staging/page" "$staging/core" "$staging/fonts" "$staging/icons"
 cp web/index.html web/manifest.webmanifest "$staging/"
 cp web/page/*.js web/page/*.css "$staging/page/"
 cp web/core/kondrela-core.js "$wasm_build/kondrela-core.wasm" "$staging/core/"
-node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts "$staging/page/window.json"
+node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts "$staging/page/window.json" ui/measuring_window.ui
 "$tools_build/tools/disc-masks/kondrela-disc-masks" "$staging/page/disc-masks.json"
 
 fonts=/usr/share/fonts/truetype/liberation

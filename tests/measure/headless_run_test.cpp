@@ -89,5 +89,26 @@ TEST(HeadlessRun, ARaisedCancelFlagStopsItBeforeTheFirstFrame)
     EXPECT_EQ(frames.load(), 0u);
 }
 
+// The web page's workers take a run in chunks, across the warm-up's reset
+// and past the end; the result must be the whole run's, bit for bit.
+TEST(HeadlessRun, ARunTakenInChunksEndsAsTheWholeRun)
+{
+    const RunSettings settings = settings_of(60, 1, 2);
+    const std::optional<RunResult> whole = run_headless(settings);
+    ASSERT_TRUE(whole);
+    for (const std::int64_t chunk : {std::int64_t{7}, std::int64_t{100}, std::int64_t{333}, std::int64_t{1000}}) {
+        HeadlessRun run(settings);
+        std::int64_t frames = 0;
+        while (!run.finished())
+            frames += run.run_frames(chunk);
+        EXPECT_EQ(frames, frames_of_run(settings));
+        EXPECT_EQ(run.run_frames(chunk), 0);
+        const RunResult result = run.result();
+        EXPECT_EQ(result.passed, whole->passed) << "chunk " << chunk;
+        EXPECT_EQ(result.seconds, whole->seconds) << "chunk " << chunk;
+        EXPECT_EQ(result.electrons_per_second, whole->electrons_per_second) << "chunk " << chunk;
+    }
+}
+
 } // namespace
 } // namespace kondrela

@@ -39,6 +39,30 @@
 // The position arrays are views of the module's memory, not copies: they show
 // the current state after every call (take them again after a call if you
 // keep them long; they are renewed should the memory ever grow).
+//
+// The measuring window's code (measure/measure_api.h), beside the session:
+//   sweepLimits(field)               { lowest, highest } of a field (Field below)
+//   readSweepField(field, text)      reads a field as the window does; null when
+//                                    it reads, else the parser's message
+//   planSweep()                      the sweep of the fields as read: its number
+//                                    of rows, or -1 when a field did not read
+//   sweepRuns(), sweepSettings(), sweepTotalFrames()   of the plan
+//   sweepRowVoltage(row), sweepRowSpeed(row)
+//   setSweepResult(row, result)      a run's result (as runResult() gives it) into
+//                                    the plan; returns the runs of its setting done
+//   sweepSummary(setting)            { runs, mean, standardDeviation, standardError }
+//                                    over the runs of the setting done so far
+//   sweepCsv()                       the CSV text of the rows done, as kondrela-sweep
+//                                    writes it
+//   sweepDoneOutOf(framesRun, totalFrames, seconds, scale), sweepSecondsLeft(
+//     framesRun, totalFrames, seconds)   the progress (seconds left: null when not known)
+//   startRun(row)                    a headless run of a row of this object's plan;
+//                                    returns its frames
+//   runFrames(n)                     runs up to n frames of it; returns the frames left
+//   runResult()                      { passed, seconds, electronsPerSecond }
+//   liveSample(seconds, passed)      the live current's trace; true when it added a point
+//   liveClear(), liveWindowSeconds(), livePoint()   { seconds, cumulative, sliding }
+// compileCore(source) compiles the module once, for loadCore in several workers.
 
 export const Changes = Object.freeze({
   field: 1 << 0,                 // draw the field anew (atoms; electrons too with fieldElectrons)
@@ -53,6 +77,9 @@ export const Changes = Object.freeze({
   passedCaption: 1 << 11,
   rateCaption: 1 << 12,
 });
+
+// The measuring window's settings, as the `field` of sweepLimits and readSweepField.
+export const Field = Object.freeze({ voltages: 0, speeds: 1, runs: 2, warmup: 3, seconds: 4, seed: 5 });
 
 const ELECTRONS = 180;
 const ATOMS = 180;
@@ -128,6 +155,8 @@ async function moduleFrom(source) {
   return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
     : WebAssembly.compile(await response.arrayBuffer());
 }
+
+export const compileCore = (source = new URL('kondrela-core.wasm', import.meta.url)) => moduleFrom(source);
 
 export async function loadCore(source = new URL('kondrela-core.wasm', import.meta.url)) {
   const module = await moduleFrom(source);
@@ -221,4 +250,78 @@ class Core {
   atomY() { return this.#positions().atomY; }
   electronX() { return this.#positions().electronX; }
   electronY() { return this.#positions().electronY; }
+
+  // ---- The measuring window's code
+
+  #measureText(length) {
+    return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_measure_text(), length));
+  }
+
+  sweepLimits(field) {
+    return { lowest: this.#api.kondrela_sweep_lowest(field), highest: this.#api.kondrela_sweep_highest(field) };
+  }
+
+  readSweepField(field, text) {
+    const buffer = new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_measure_text(),
+      this.#api.kondrela_measure_text_size());
+    const { read, written } = this.#encoder.encodeInto(String(text), buffer);
+    // A text longer than the buffer is no list the window would take.
+    if (read < String(text).length) return 'too long';
+    const answer = this.#api.kondrela_sweep_field(field, written);
+    return answer === 1 ? null : this.#measureText(-1 - answer);
+  }
+
+  planSweep() { return this.#api.kondrela_sweep_plan(); }
+  sweepRuns() { return this.#api.kondrela_sweep_runs(); }
+  sweepSettings() { return this.#api.kondrela_sweep_settings(); }
+  sweepTotalFrames() { return this.#api.kondrela_sweep_total_frames(); }
+  sweepRowVoltage(row) { return this.#api.kondrela_sweep_row_voltage(row); }
+  sweepRowSpeed(row) { return this.#api.kondrela_sweep_row_speed(row); }
+
+  setSweepResult(row, { passed, seconds, electronsPerSecond }) {
+    return this.#api.kondrela_sweep_set_result(row, passed, seconds, electronsPerSecond);
+  }
+
+  sweepSummary(setting) {
+    const runs = this.#api.kondrela_sweep_summary(setting);
+    const values = new Float64Array(this.#api.memory.buffer, this.#api.kondrela_sweep_summary_values(), 3);
+    return { runs, mean: values[0], standardDeviation: values[1], standardError: values[2] };
+  }
+
+  sweepCsv() {
+    const length = this.#api.kondrela_sweep_csv();
+    return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_sweep_csv_text(), length));
+  }
+
+  sweepDoneOutOf(framesRun, totalFrames, seconds, scale) {
+    return this.#api.kondrela_sweep_done_out_of(framesRun, totalFrames, seconds, scale);
+  }
+
+  sweepSecondsLeft(framesRun, totalFrames, seconds) {
+    const left = this.#api.kondrela_sweep_seconds_left(framesRun, totalFrames, seconds);
+    return left < 0 ? null : left;
+  }
+
+  startRun(row) { return this.#api.kondrela_run_start(row); }
+  runFrames(frames) { return this.#api.kondrela_run_frames(frames); }
+
+  runResult() {
+    return {
+      passed: this.#api.kondrela_run_passed(),
+      seconds: this.#api.kondrela_run_seconds(),
+      electronsPerSecond: this.#api.kondrela_run_electrons_per_second(),
+    };
+  }
+
+  liveSample(seconds, passed) { return this.#api.kondrela_live_sample(seconds, passed) !== 0; }
+  liveClear() { this.#api.kondrela_live_clear(); }
+  liveWindowSeconds() { return this.#api.kondrela_live_window_seconds(); }
+
+  livePoint() {
+    return {
+      seconds: this.#api.kondrela_live_seconds(),
+      cumulative: this.#api.kondrela_live_cumulative(),
+      sliding: this.#api.kondrela_live_sliding(),
+    };
+  }
 }

@@ -6,6 +6,7 @@
 import { Changes as Change, loadCore } from '../core/kondrela-core.js';
 import { drawElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, translator } from './face.js';
+import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
 import { readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
@@ -105,6 +106,8 @@ class KondrelaWindow {
     if (bits & Change.electrodes)
       drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session.signsShown(), session.signScale());
 
+    if (bits & Change.measurementRestarted) this.onMeasurementRestarted?.();
+
     const liveChanged = (bits & Change.readoutsLiveChanged) !== 0;
     const readoutsWereLive = session.readoutsLive() !== liveChanged;
     const readoutsChanged = this.showCaptions(bits);
@@ -188,8 +191,14 @@ async function start() {
     face.hidden = false;
     const window_ = new KondrelaWindow(core, windowJson, masks, parameters);
     fitToStage(face, document.getElementById('stage'));
+    const measuring = new MeasuringPanel({
+      core, measuring: windowJson.measuring, language: parameters.language, workers: parameters.workers,
+      measurement: () => ({ measuring: core.measuring(), elapsed: core.elapsed(), passed: core.passed() }),
+      pace: window_.pace, face, stage: document.getElementById('stage'),
+    });
+    window_.onMeasurementRestarted = () => measuring.measurementRestarted();
     window_.parts.voltageBar.focus();
-    exposeTestHook(window_, parameters);
+    exposeTestHook(window_, parameters, measuring);
   } catch (error) {
     console.error(error);
     showMessage(`${texts.failed} ${error.message}`);
@@ -199,7 +208,7 @@ async function start() {
 }
 
 // What the browser tests look at; advance() only with ?clock=manual.
-function exposeTestHook(kondrelaWindow, parameters) {
+function exposeTestHook(kondrelaWindow, parameters, measuring) {
   const pace = kondrelaWindow.pace;
   window.kondrelaTest = {
     get framesRun() { return pace.framesRun; },
@@ -207,6 +216,7 @@ function exposeTestHook(kondrelaWindow, parameters) {
     get modelMs() { return pace.modelMs; },
     get elapsed() { return kondrelaWindow.session.elapsed(); },
     get passed() { return kondrelaWindow.session.passed(); },
+    get measuring() { return measuring; },
     advance(ms) {
       if (!parameters.manualClock) throw new Error('advance() needs ?clock=manual');
       pace.advance(ms);

@@ -1,10 +1,11 @@
 // The page's URL parameters: ?seed=N (the start's random source, 0 to
 // 4294967295), ?lang=cs|en, ?clock=manual (a time base that moves only when
-// a test tells it). Anything else, or a malformed value, is ignored with a
+// a test tells it), ?workers=N (the measuring panel's sweep on N workers,
+// 1 to 64, instead of one per core but one). Anything else, or a malformed value, is ignored with a
 // warning on the console.
 
 export function readParameters(search, warn = console.warn) {
-  const parameters = { seed: null, language: 'cs', manualClock: false };
+  const parameters = { seed: null, language: 'cs', manualClock: false, workers: null };
   const seen = new Set();
   for (const [name, value] of new URLSearchParams(search)) {
     if (seen.has(name)) {
@@ -24,6 +25,10 @@ export function readParameters(search, warn = console.warn) {
       case 'clock':
         if (value === 'manual') parameters.manualClock = true;
         else warn(`Kondrela: ignoring clock "${value}": expected manual.`);
+        break;
+      case 'workers':
+        if (/^\d{1,2}$/.test(value) && Number(value) >= 1 && Number(value) <= 64) parameters.workers = Number(value);
+        else warn(`Kondrela: ignoring workers "${value}": expected a whole number from 1 to 64.`);
         break;
       default:
         warn(`Kondrela: ignoring unknown parameter "${name}".`);

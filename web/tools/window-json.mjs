@@ -2,12 +2,15 @@
 // ui/main_window.ui with its geometry, style sheet, texts and accessible
 // texts, the tab order, and the English translations of the MainWindow
 // context of translations/kondrela_en.ts (the Czech texts are the sources).
+// With the measuring window's form, also its texts, tool tips and starting
+// values by widget name, and the English of the contexts of the measuring
+// window, its menu, its live chart, its characteristic and its chart.
 //
-//   node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts OUT.json
+//   node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts OUT.json [ui/measuring_window.ui]
 
 import { readFileSync, writeFileSync } from 'node:fs';
 
-const [uiPath, tsPath, outPath] = process.argv.slice(2);
+const [uiPath, tsPath, outPath, measuringUiPath] = process.argv.slice(2);
 if (!outPath) {
   console.error('usage: window-json.mjs MAIN_WINDOW.ui KONDRELA_EN.ts OUT.json');
   process.exit(2);
@@ -89,20 +92,44 @@ const tabOrder = [...ui.matchAll(/<tabstop>([^<]+)<\/tabstop>/g)].map((m) => m[1
 for (const name of tabOrder)
   if (!widgets.some((w) => w.name === name)) fail(`tab stop ${name} is no widget`);
 
-// The MainWindow context's messages: source (Czech) to English.
+// A context's messages: source (Czech) to English.
 const ts = readFileSync(tsPath, 'utf8');
-const context = [...ts.matchAll(/<context>\s*<name>([^<]+)<\/name>([\s\S]*?)<\/context>/g)].find(
-  (m) => m[1] === 'MainWindow');
-if (!context) fail(`${tsPath}: no MainWindow context`);
-const english = {};
-for (const [, source, translation] of context[2].matchAll(
-  /<message>\s*<source>([\s\S]*?)<\/source>\s*<translation(?:\s[^>]*)?>([\s\S]*?)<\/translation>\s*<\/message>/g))
-  english[unescapeXml(source)] = unescapeXml(translation);
+function contextMessages(name) {
+  const context = [...ts.matchAll(/<context>\s*<name>([^<]+)<\/name>([\s\S]*?)<\/context>/g)].find(
+    (m) => m[1] === name);
+  if (!context) fail(`${tsPath}: no ${name} context`);
+  const messages = {};
+  for (const [, source, translation] of context[2].matchAll(
+    /<message>\s*<source>([\s\S]*?)<\/source>\s*<translation(?:\s[^>]*)?>([\s\S]*?)<\/translation>\s*<\/message>/g))
+    messages[unescapeXml(source)] = unescapeXml(translation);
+  return messages;
+}
+const english = contextMessages('MainWindow');
 
 // Every translatable text of the window must have its translation.
 for (const w of widgets)
   for (const key of ['text', 'accessibleName', 'accessibleDescription'])
     if (w[key]?.translated && !(w[key].text in english)) fail(`${w.name}.${key}: "${w[key].text}" is not translated`);
+
+// The measuring window's widgets by name (nested in tabs and layouts): each
+// one's own properties, up to its first child or its end, and a tab's title.
+function measuringWindow(path) {
+  const form = readFileSync(path, 'utf8');
+  const title = /<widget class="QWidget" name="MeasuringWindow">\s*<property name="geometry">[\s\S]*?<\/property>\s*<property name="windowTitle">\s*<string>([^<]*)<\/string>/.exec(form);
+  if (!title) fail(`${path}: no MeasuringWindow title`);
+  const widgets = {};
+  for (const [, widgetClass, name, body] of form.matchAll(/<widget class="([^"]+)" name="([^"]+)">([\s\S]*?)(?=<widget |<\/widget>|<layout )/g)) {
+    const p = readProperties(body.replace(/<attribute name="title">\s*(<string>[\s\S]*?<\/string>)\s*<\/attribute>/, '<property name="tabTitle">$1</property>'));
+    widgets[name] = { class: widgetClass, text: p.text, toolTip: p.toolTip, value: p.value, tabTitle: p.tabTitle, enabled: p.enabled };
+  }
+  const contexts = {};
+  for (const name of ['MeasuringMenu', 'MeasuringWindow', 'LiveCurrentChart', 'CharacteristicPanel', 'CharacteristicChart'])
+    contexts[name] = contextMessages(name);
+  for (const [name, w] of Object.entries(widgets))
+    for (const key of ['text', 'toolTip', 'tabTitle'])
+      if (w[key]?.translated && !(w[key].text in contexts.MeasuringWindow)) fail(`${name}.${key}: "${w[key].text}" is not translated`);
+  return { title: unescapeXml(title[1]), widgets, translations: { en: contexts } };
+}
 
 writeFileSync(outPath, JSON.stringify({
   title: windowProperties.windowTitle?.text ?? '',
@@ -111,4 +138,5 @@ writeFileSync(outPath, JSON.stringify({
   widgets,
   tabOrder,
   translations: { en: english },
+  measuring: measuringUiPath ? measuringWindow(measuringUiPath) : undefined,
 }, null, 1) + '\n');
