@@ -72,8 +72,12 @@ try {
   };
   await pageModel(2000);  // warm the page's table and code
   const model = await repeat(5, () => pageModel(6000));
-  const one = await repeat(3, () => sweep(1, 2, 30));
-  const two = await repeat(3, () => sweep(2, 4, 30));
+  // Rows of 120 s (12,000 frames), so that each worker's start-up (its
+  // module instantiated, its table of pair pushes filled) weighs little
+  // beside its frames; with 30-s rows it shows as a worse ratio of two
+  // workers to one.
+  const one = await repeat(3, () => sweep(1, 2, 120));
+  const two = await repeat(3, () => sweep(2, 4, 120));
   const f = (value) => value.toFixed(0).padStart(6);
   console.log(`page model, one thread:   ${f(model)} frames/s`);
   console.log(`sweep, one worker:        ${f(one)} frames/s   ratio to the page model ${(one / model).toFixed(2)} (wanted >= 0.90)`);
