@@ -192,7 +192,9 @@ describe('live current', () => {
     await page.keyboard.press('Control+m');
     await page.waitForFunction(() => /\d+ snímků za sekundu/.test(document.getElementById('livePace').textContent), null, { timeout: 10_000 });
     const rate = await page.evaluate(() => kondrelaTest.measuring.framesPerSecond);
-    assert.ok(rate > 50 && rate < 110, `rate ${rate}`);
+    // Over a span of at least 1 s a stalled page catches up by at most 250 ms
+    // of frames, so a busy machine may count up to 125 (and one frame more).
+    assert.ok(rate > 50 && rate <= 126, `rate ${rate}`);
     await close();
   });
 });
