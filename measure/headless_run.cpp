@@ -2,7 +2,6 @@
 
 #include "session.h"
 
-
 namespace kondrela {
 
 namespace {

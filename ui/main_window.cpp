@@ -142,6 +142,9 @@ void MainWindow::showChanges(const kondrela::Changes& changes)
     if ((readoutsChanged && readoutsWereLive) || changes.readouts_live_changed)
         announcePictureStateChange();
 
+    if (changes.measurement_restarted)
+        emit measurementRestarted();
+
     if (changes.running_changed) {
         frameTimer.setEnabled(session_.running());
         runButton->setText(session_.running() ? tr("stop") : tr("start"));
@@ -185,7 +188,6 @@ void MainWindow::applyVoltage(int voltage)
 {
     showChanges(session_.set_voltage(voltage));
     announcePictureStateChange();
-    emit measurementRestarted();
 }
 
 void MainWindow::applySpeed(int speed)
@@ -212,5 +214,4 @@ void MainWindow::tickClock()
 void MainWindow::resetMeasurement()
 {
     showChanges(session_.reset_measurement());
-    emit measurementRestarted();
 }
