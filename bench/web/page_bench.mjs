@@ -9,6 +9,10 @@
 //
 // The share is the processes' user and system time (/proc/PID/stat) over the
 // wall-clock time, in per cent of one core, in three-second parts as well.
+// For scale, the same browser then shows for as long a bare page that only
+// puts a changing picture of the field's size on a canvas once per displayed
+// frame: what any page animating such a canvas costs here before it computes
+// or lays out anything.
 
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
@@ -62,8 +66,8 @@ function processesOf(rootPid) {
   const visit = (pid) => {
     for (const child of children.get(pid) ?? []) {
       const commandLine = readFileSync(`/proc/${child}/cmdline`, 'utf8');
-      if (commandLine.includes('--type=renderer') || commandLine.includes('--type=gpu-process'))
-        found.push(child);
+      for (const type of ['renderer', 'gpu-process'])
+        if (commandLine.includes(`--type=${type}`)) found.push({ pid: child, type });
       visit(child);
     }
   };
@@ -71,9 +75,9 @@ function processesOf(rootPid) {
   return found;
 }
 
-function cpuTicks(pids) {
+function cpuTicks(processes, type) {
   let ticks = 0;
-  for (const pid of pids) {
+  for (const { pid } of processes.filter((process) => !type || process.type === type)) {
     try {
       const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
       ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
@@ -83,6 +87,53 @@ function cpuTicks(pids) {
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The share of the browser's processes over SECONDS, in three-second parts,
+// with what frames() counts meanwhile.
+async function measureShare(frames) {
+  // Playwright starts the browser as a child of this process.
+  const processes = processesOf(process.pid);
+  const sample = async () => ({
+    ticks: cpuTicks(processes), renderer: cpuTicks(processes, 'renderer'), frames: await frames(), at: performance.now(),
+  });
+  const start = await sample();
+  const shares = [];
+  let last = start;
+  while (performance.now() - start.at < seconds * 1000) {
+    await sleep(3000);
+    const now = await sample();
+    shares.push((100 * (now.ticks - last.ticks)) / kClockTicksPerSecond / ((now.at - last.at) / 1000));
+    last = now;
+  }
+  shares.sort((a, b) => a - b);
+  const wall = (last.at - start.at) / 1000;
+  const percent = (ticks) => (100 * ticks) / kClockTicksPerSecond / wall;
+  return {
+    wall, frames: last.frames - start.frames,
+    share: percent(last.ticks - start.ticks), renderer: percent(last.renderer - start.renderer),
+    parts: `3-s parts: least ${shares[0].toFixed(1)}, median ${shares[Math.floor(shares.length / 2)].toFixed(1)}, most ${shares.at(-1).toFixed(1)} %`,
+  };
+}
+
+// A canvas of the field's size, white with 360 moving squares put on it once
+// per displayed frame, and nothing else.
+const kBareCanvasPage = `<!doctype html><canvas width="921" height="521"></canvas><script>
+const context = document.querySelector('canvas').getContext('2d', { alpha: false });
+const image = context.createImageData(921, 521);
+const words = new Uint32Array(image.data.buffer);
+window.shown = 0;
+function show() {
+  const n = ++window.shown;
+  words.fill(0xffffffff);
+  for (let k = 0; k < 360; ++k) {
+    const x = (k * 37 + n) % 900, y = (k * 53 + n) % 500;
+    for (let row = 0; row < 12; ++row) words.fill(0xff0000ff, (y + row) * 921 + x, (y + row) * 921 + x + 12);
+  }
+  context.putImageData(image, 0, 0);
+  requestAnimationFrame(show);
+}
+requestAnimationFrame(show);
+</script>`;
 
 const sizes = siteSizes();
 console.log(`site: ${(sizes.plain / 1024).toFixed(0)} KiB, gzip ${(sizes.gzip / 1024).toFixed(0)} KiB, brotli ${(sizes.brotli / 1024).toFixed(0)} KiB`);
@@ -104,26 +155,23 @@ try {
   await page.locator('#measureBox').check();
   await sleep(2000);  // the table of pair pushes is filled and the code warm
 
-  // Playwright starts the browser as a child of this process.
-  const pids = processesOf(process.pid);
-  const parts = [];
-  const frames = () => page.evaluate(() => window.kondrelaTest.framesRun);
-  const start = { ticks: cpuTicks(pids), frames: await frames(), at: performance.now() };
-  let last = start;
-  while (performance.now() - start.at < seconds * 1000) {
-    await sleep(3000);
-    const now = { ticks: cpuTicks(pids), frames: await frames(), at: performance.now() };
-    const wall = (now.at - last.at) / 1000;
-    parts.push({ share: (100 * (now.ticks - last.ticks)) / kClockTicksPerSecond / wall, fps: (now.frames - last.frames) / wall });
-    last = now;
-  }
-  const wall = (last.at - start.at) / 1000;
-  const share = (100 * (last.ticks - start.ticks)) / kClockTicksPerSecond / wall;
-  const shares = parts.map((part) => part.share).sort((a, b) => a - b);
-  console.log(`100 V, measuring, ${wall.toFixed(0)} s: ${((last.frames - start.frames) / wall).toFixed(1)} model frames/s, ` +
-      `renderer and GPU processes ${share.toFixed(1)} % of a core ` +
-      `(3-s parts: least ${shares[0].toFixed(1)}, median ${shares[Math.floor(shares.length / 2)].toFixed(1)}, most ${shares.at(-1).toFixed(1)} %)`);
+  const work = () => page.evaluate(() => window.kondrelaTest.frameWorkMs);
+  const workBefore = await work();
+  const measured = await measureShare(() => page.evaluate(() => window.kondrelaTest.framesRun));
+  const frameMs = (await work() - workBefore) / measured.frames;
+  console.log(`100 V, measuring, ${measured.wall.toFixed(0)} s: ${(measured.frames / measured.wall).toFixed(1)} model frames/s, ` +
+      `renderer and GPU processes ${measured.share.toFixed(1)} % of a core (${measured.parts}; renderer alone ` +
+      `${measured.renderer.toFixed(1)} %); a model frame took ${frameMs.toFixed(2)} ms in the page`);
   console.log(`passed ${await page.locator('#passedValue').textContent()} electrons in ${await page.locator('#timeValue').textContent()} s`);
+
+  const bare = await (await browser.newContext({ viewport: { width: 1014, height: 663 } })).newPage();
+  await bare.setContent(kBareCanvasPage);
+  await page.close();
+  await sleep(2000);
+  const floor = await measureShare(() => bare.evaluate(() => window.shown));
+  console.log(`bare canvas page, ${floor.wall.toFixed(0)} s: ${(floor.frames / floor.wall).toFixed(1)} pictures/s, ` +
+      `renderer and GPU processes ${floor.share.toFixed(1)} % of a core (${floor.parts}); ` +
+      `the page / the bare canvas: ${(measured.share / floor.share).toFixed(2)}`);
 } finally {
   await browser.close();
   server.kill();

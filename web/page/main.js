@@ -214,6 +214,7 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     get framesRun() { return pace.framesRun; },
     get clockTicks() { return pace.ticks; },
     get modelMs() { return pace.modelMs; },
+    get frameWorkMs() { return pace.frameWorkMs; },
     get elapsed() { return kondrelaWindow.session.elapsed(); },
     get passed() { return kondrelaWindow.session.passed(); },
     get measuring() { return measuring; },

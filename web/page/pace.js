@@ -18,6 +18,7 @@ export class Pace {
     this.frames = 0;       // frames fallen due (run or, while stopped, passed)
     this.ticks = 0;
     this.framesRun = 0;
+    this.frameWorkMs = 0;  // time spent in the frames run (benchmarks)
     this.framesRunning = true;
     this.lastNow = null;
     if (!manual) {
@@ -51,7 +52,9 @@ export class Pace {
         ++this.frames;
         if (this.framesRunning) {
           ++this.framesRun;
+          const started = performance.now();
           this.frame();
+          this.frameWorkMs += performance.now() - started;
         }
       } else if (nextTick <= due) {
         ++this.ticks;
