@@ -42,12 +42,7 @@ trap cleanup EXIT
 # that core from it without the rest of the machine noticing.
 LC_ALL=cs_CZ.UTF-8 taskset -c 0 "$program" 2> "$work/program.log" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || { cat "$work/program.log"; echo "no window" >&2; exit 1; }
+window="$(scripts/window-of.sh "$pid")" || { cat "$work/program.log"; exit 1; }
 
 # The voltage bar has the focus: End sets 100 V. The measurement box is at
 # the left of measureBox (352, 600). Ctrl+M opens the measuring window.

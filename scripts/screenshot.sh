@@ -36,12 +36,7 @@ trap cleanup EXIT
 # In a Czech environment, as in the classroom it was made for.
 LC_ALL=cs_CZ.UTF-8 "$program" "${options[@]}" 2> "$work/program.log" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || { cat "$work/program.log"; echo "no window" >&2; exit 1; }
+window="$(scripts/window-of.sh "$pid")" || { cat "$work/program.log"; exit 1; }
 
 # The voltage bar has the focus: 40 steps to the right. Then tick the
 # measurement (its box at the left of measureBox, 352, 600) and let it run.

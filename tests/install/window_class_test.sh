@@ -27,12 +27,7 @@ trap cleanup EXIT
 PATH="$(dirname "$program"):$PATH" "$(basename "$program")" &
 pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)" && [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "the program showed no window"
+window="$("$(dirname "$0")/../../scripts/window-of.sh" "$pid")" || fail "the program showed no window"
 
 wm_class="$(xprop -id "$window" WM_CLASS)"
 startup_class="$(sed -n 's/^StartupWMClass=//p' "$desktop")"
