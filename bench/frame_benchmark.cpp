@@ -20,12 +20,17 @@ namespace {
 
 using kondrela::World;
 
-template <void (*frame)(World&)>
+template <void (*frame)(World&), int idle_ms = 0>
 void run_frames(benchmark::State& state)
 {
     static World world;
     world = kondrela::bench::settled_world();
     for (auto _ : state) {
+        if constexpr (idle_ms > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(idle_ms));
+            state.ResumeTiming();
+        }
         frame(world);
         benchmark::DoNotOptimize(world.elec_x);
         benchmark::ClobberMemory();
@@ -44,16 +49,7 @@ void BM_FrameWithLibm(benchmark::State& state)
 void BM_FrameAfterIdle(benchmark::State& state)
 {
     kondrela::fill_pair_force_table();
-    static World world;
-    world = kondrela::bench::settled_world();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        state.ResumeTiming();
-        kondrela::simulate_frame(world);
-        benchmark::DoNotOptimize(world.elec_x);
-        benchmark::ClobberMemory();
-    }
+    run_frames<kondrela::simulate_frame, 10>(state);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(BM_FrameAfterIdle)->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(3);

@@ -50,14 +50,17 @@ function serve() {
   });
 }
 
+// The fields of /proc/PID/stat after the command name (which may hold
+// spaces): state is [0], the parent [1], utime [11], stime [12].
+const statFields = (pid) => readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+
 // The browser's renderer and GPU processes below a process.
 function processesOf(rootPid) {
   const children = new Map();
   for (const name of readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
-      const fields = readFileSync(`/proc/${name}/stat`, 'utf8').split(') ')[1].split(' ');
-      const parent = Number(fields[1]);
+      const parent = Number(statFields(name)[1]);
       if (!children.has(parent)) children.set(parent, []);
       children.get(parent).push(Number(name));
     } catch { /* gone meanwhile */ }
@@ -79,8 +82,8 @@ function cpuTicks(processes, type) {
   let ticks = 0;
   for (const { pid } of processes.filter((process) => !type || process.type === type)) {
     try {
-      const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
+      const fields = statFields(pid);
+      ticks += Number(fields[11]) + Number(fields[12]);
     } catch { /* gone */ }
   }
   return ticks;
@@ -89,12 +92,13 @@ function cpuTicks(processes, type) {
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The share of the browser's processes over SECONDS, in three-second parts,
-// with what frames() counts meanwhile.
-async function measureShare(frames) {
+// with how far the page's counters (an object of numbers, from counters())
+// moved meanwhile.
+async function measureShare(counters) {
   // Playwright starts the browser as a child of this process.
   const processes = processesOf(process.pid);
   const sample = async () => ({
-    ticks: cpuTicks(processes), renderer: cpuTicks(processes, 'renderer'), frames: await frames(), at: performance.now(),
+    ticks: cpuTicks(processes), renderer: cpuTicks(processes, 'renderer'), counted: await counters(), at: performance.now(),
   });
   const start = await sample();
   const shares = [];
@@ -109,7 +113,8 @@ async function measureShare(frames) {
   const wall = (last.at - start.at) / 1000;
   const percent = (ticks) => (100 * ticks) / kClockTicksPerSecond / wall;
   return {
-    wall, frames: last.frames - start.frames,
+    wall,
+    counted: Object.fromEntries(Object.keys(start.counted).map((name) => [name, last.counted[name] - start.counted[name]])),
     share: percent(last.ticks - start.ticks), renderer: percent(last.renderer - start.renderer),
     parts: `3-s parts: least ${shares[0].toFixed(1)}, median ${shares[Math.floor(shares.length / 2)].toFixed(1)}, most ${shares.at(-1).toFixed(1)} %`,
   };
@@ -155,21 +160,21 @@ try {
   await page.locator('#measureBox').check();
   await sleep(2000);  // the table of pair pushes is filled and the code warm
 
-  const work = () => page.evaluate(() => window.kondrelaTest.frameWorkMs);
-  const workBefore = await work();
-  const measured = await measureShare(() => page.evaluate(() => window.kondrelaTest.framesRun));
-  const frameMs = (await work() - workBefore) / measured.frames;
-  console.log(`100 V, measuring, ${measured.wall.toFixed(0)} s: ${(measured.frames / measured.wall).toFixed(1)} model frames/s, ` +
+  const measured = await measureShare(() => page.evaluate(() => ({
+    frames: window.kondrelaTest.framesRun, workMs: window.kondrelaTest.frameWorkMs,
+  })));
+  const { frames, workMs } = measured.counted;
+  console.log(`100 V, measuring, ${measured.wall.toFixed(0)} s: ${(frames / measured.wall).toFixed(1)} model frames/s, ` +
       `renderer and GPU processes ${measured.share.toFixed(1)} % of a core (${measured.parts}; renderer alone ` +
-      `${measured.renderer.toFixed(1)} %); a model frame took ${frameMs.toFixed(2)} ms in the page`);
+      `${measured.renderer.toFixed(1)} %); a model frame took ${(workMs / frames).toFixed(2)} ms in the page`);
   console.log(`passed ${await page.locator('#passedValue').textContent()} electrons in ${await page.locator('#timeValue').textContent()} s`);
 
   const bare = await (await browser.newContext({ viewport: { width: 1014, height: 663 } })).newPage();
   await bare.setContent(kBareCanvasPage);
   await page.close();
   await sleep(2000);
-  const floor = await measureShare(() => bare.evaluate(() => window.shown));
-  console.log(`bare canvas page, ${floor.wall.toFixed(0)} s: ${(floor.frames / floor.wall).toFixed(1)} pictures/s, ` +
+  const floor = await measureShare(async () => ({ pictures: await bare.evaluate(() => window.shown) }));
+  console.log(`bare canvas page, ${floor.wall.toFixed(0)} s: ${(floor.counted.pictures / floor.wall).toFixed(1)} pictures/s, ` +
       `renderer and GPU processes ${floor.share.toFixed(1)} % of a core (${floor.parts}); ` +
       `the page / the bare canvas: ${(measured.share / floor.share).toFixed(2)}`);
 } finally {
