@@ -38,10 +38,12 @@ staging="$(mktemp -d)"
 trap 'rm -rf "$staging"' EXIT
 mkdir -p "$staging/page" "$staging/core" "$staging/fonts" "$staging/icons"
 
-cp web/index.html web/manifest.webmanifest "$staging/"
+cp web/manifest.webmanifest "$staging/"
 cp web/page/*.js web/page/*.css "$staging/page/"
 cp web/core/kondrela-core.js "$wasm_build/kondrela-core.wasm" "$staging/core/"
-node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts "$staging/page/window.json" ui/measuring_window.ui
+node web/tools/window-json.mjs --form ui/main_window.ui --measuring ui/measuring_window.ui \
+  --texts translations/page_texts.js --out "$staging/page/window.json" \
+  --index web/index.html --index "$staging/index.html" translations/kondrela_en.ts
 "$tools_build/tools/disc-masks/kondrela-disc-masks" "$staging/page/disc-masks.json"
 
 fonts=/usr/share/fonts/truetype/liberation

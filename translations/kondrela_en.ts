@@ -103,6 +103,46 @@
     </message>
 </context>
 <context>
+    <name>KondrelaPage</name>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.</source>
+        <translation>This browser has no WebAssembly, so it cannot run Kondrela kovů. Open it in a current Firefox, Chromium, Safari or Edge.</translation>
+    </message>
+    <message>
+        <source>Kondrelu kovů se nepodařilo spustit: %1</source>
+        <translation>Kondrela kovů could not start: %1</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů potřebuje JavaScript.</source>
+        <translation>Kondrela kovů needs JavaScript.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <comment>the measuring panel</comment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1: zadejte celé číslo od %2 do %3.</source>
+        <translation>%1: enter a whole number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.</source>
+        <translation>The computation failed (%1); the points of %2 finished settings stay.</translation>
+    </message>
+    <message>
+        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
+        <translation>The page runs %1 frames a second, at its full pace.</translation>
+    </message>
+    <message>
+        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
+        <translation>The page cannot keep its pace: %1 frames a second instead of %2, so the measurement runs slower than the clock.</translation>
+    </message>
+</context>
+<context>
     <name>LiveCurrentChart</name>
     <message>
         <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>

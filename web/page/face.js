@@ -1,17 +1,12 @@
 // The window's face built from page/window.json (made from ui/main_window.ui
-// and translations/kondrela_en.ts by web/tools/window-json.mjs): every
-// control at its place with its font, colours, texts and accessible texts,
-// in the desktop's tab order.
+// and translations/ by web/tools/window-json.mjs): every control at its place
+// with its font, colours, texts and accessible texts, in the desktop's tab
+// order.
 
 import { ScrollBar, pressOnReturn } from './controls.js';
 
-export function translator(windowJson, language) {
-  const table = language === 'en' ? windowJson.translations.en : {};
-  return (source) => table[source] ?? source;
-}
-
 // A text property of the form: translated unless marked otherwise.
-const textOf = (property, tr) => (property ? (property.translated ? tr(property.text) : property.text) : '');
+const textOf = (property, tr) => tr.form('MainWindow', property);
 
 function place(element, { geometry, styleSheet }) {
   const { x, y, width, height } = geometry;
@@ -27,7 +22,8 @@ function describe(element, widget, tr) {
   if (description) element.setAttribute('aria-description', description);
 }
 
-// Builds the face into root; returns its parts by the form's names.
+// Builds the face into root, its texts from tr (page/translator.js);
+// returns its parts by the form's names.
 // onBar(name, value) follows the bars, onButton(name) the buttons and
 // onBox(ticked) the measure box.
 export function buildFace(root, windowJson, tr, { onBar, onButton, onBox }) {

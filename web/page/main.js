@@ -5,25 +5,12 @@
 
 import { Changes as Change, loadCore } from '../core/kondrela-core.js';
 import { drawElectrodePanels, FieldPicture } from './drawing.js';
-import { buildFace, translator } from './face.js';
+import { buildFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
 import { readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
-
-// The page's own texts, which the desktop window does not have.
-const kPageTexts = {
-  cs: {
-    fullScreen: 'Celá obrazovka',
-    noWebAssembly: 'Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.',
-    failed: 'Kondrelu kovů se nepodařilo spustit:',
-  },
-  en: {
-    fullScreen: 'Full screen',
-    noWebAssembly: 'This browser has no WebAssembly, so it cannot run Kondrela kovů. Open it in a current Firefox, Chromium, Safari or Edge.',
-    failed: 'Kondrela kovů could not start:',
-  },
-};
+import { translator } from './translator.js';
 
 const here = (path) => new URL(path, import.meta.url);
 
@@ -51,9 +38,9 @@ async function fetchJson(path) {
 }
 
 class KondrelaWindow {
-  constructor(session, windowJson, masks, parameters) {
+  constructor(session, windowJson, tr, masks, parameters) {
     this.session = session;
-    this.tr = translator(windowJson, parameters.language);
+    this.tr = tr;
     this.root = document.getElementById('window');
     this.parts = buildFace(this.root, windowJson, this.tr, {
       onBar: (name, value) => (name === 'voltageBar' ? this.applyVoltage(value) : this.applySpeed(value)),
@@ -128,7 +115,7 @@ class KondrelaWindow {
       return true;
     };
     const session = this.session;
-    if (captions & Change.voltageCaption) show('voltageValue', this.tr('%1 V').replace('%1', String(session.voltage())));
+    if (captions & Change.voltageCaption) show('voltageValue', this.tr('voltageCaption', session.voltage()));
     if (captions & Change.speedCaption) show('speedValue', String(session.speed()));
     let readoutsChanged = false;
     if (captions & Change.passedCaption) readoutsChanged = show('passedValue', session.passedText()) || readoutsChanged;
@@ -139,10 +126,9 @@ class KondrelaWindow {
 
   describePictureState() {
     const text = (name) => this.parts[name].textContent;
-    let state = this.tr('Napětí %1.').replace('%1', text('voltageValue'));
+    let state = this.tr('pictureVoltage', text('voltageValue'));
     if (this.session.readoutsLive())
-      state += ' ' + this.tr('Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.')
-        .replace('%1', text('timeValue')).replace('%2', text('passedValue')).replace('%3', text('rateValue'));
+      state += ' ' + this.tr('pictureReadouts', text('timeValue'), text('passedValue'), text('rateValue'));
     return state;
   }
 
@@ -170,16 +156,25 @@ class KondrelaWindow {
 
 async function start() {
   const parameters = readParameters(location.search);
-  const texts = kPageTexts[parameters.language];
   document.documentElement.lang = parameters.language;
-  fullScreenButton(document.getElementById('fullscreen'), texts.fullScreen);
+  let windowJson;
+  let tr;
+  try {
+    windowJson = await fetchJson('window.json');
+    tr = translator(windowJson, parameters.language);
+  } catch (error) {
+    // Without its texts the page can only say what went wrong.
+    console.error(error);
+    showMessage(error.message);
+    return;
+  }
+  fullScreenButton(document.getElementById('fullscreen'), tr('fullScreen'));
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    showMessage(texts.noWebAssembly);
+    showMessage(tr('noWebAssembly'));
     return;
   }
   try {
-    const [windowJson, masks, core] = await Promise.all([
-      fetchJson('window.json'),
+    const [masks, core] = await Promise.all([
       fetchJson('disc-masks.json'),
       loadCore(new URL('../core/kondrela-core.wasm', import.meta.url)),
       document.fonts.load('bold 16px "MS Sans Serif"'),
@@ -189,10 +184,10 @@ async function start() {
     document.title = windowJson.title;
     const face = document.getElementById('window');
     face.hidden = false;
-    const window_ = new KondrelaWindow(core, windowJson, masks, parameters);
+    const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
     fitToStage(face, document.getElementById('stage'));
     const measuring = new MeasuringPanel({
-      core, measuring: windowJson.measuring, language: parameters.language, workers: parameters.workers,
+      core, measuring: windowJson.measuring, tr, workers: parameters.workers,
       measurement: () => ({ measuring: core.measuring(), elapsed: core.elapsed(), passed: core.passed() }),
       pace: window_.pace, face, stage: document.getElementById('stage'),
     });
@@ -201,7 +196,7 @@ async function start() {
     exposeTestHook(window_, parameters, measuring);
   } catch (error) {
     console.error(error);
-    showMessage(`${texts.failed} ${error.message}`);
+    showMessage(tr('startFailed', error.message));
   }
   if ('serviceWorker' in navigator)
     navigator.serviceWorker.register(new URL('../sw.js', import.meta.url)).catch((error) => console.warn('Kondrela: no offline copy:', error));

@@ -27,29 +27,6 @@ const kLongTouchMs = 600;
 const kPaceSpan = 2000;          // ms of frames over which the pace is counted
 const kFullPace = 100;           // frames a second
 
-// The panel's own texts, which the desktop window does not have.
-const kPanelTexts = {
-  cs: {
-    close: 'Zavřít',
-    integer: '%1: zadejte celé číslo od %2 do %3.',
-    failed: 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.',
-    pace: 'Stránka běží %1 snímků za sekundu, plným tempem.',
-    behind: 'Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.',
-    workers: 'Výpočet běží ve vláknech: %1.',
-  },
-  en: {
-    close: 'Close',
-    integer: '%1: enter a whole number from %2 to %3.',
-    failed: 'The computation failed (%1); the points of %2 finished settings stay.',
-    pace: 'The page runs %1 frames a second, at its full pace.',
-    behind: 'The page cannot keep its pace: %1 frames a second instead of %2, so the measurement runs slower than the clock.',
-    workers: 'Workers computing: %1.',
-  },
-};
-
-// Qt's arg(): %1, %2, ... replaced in one pass.
-const arg = (text, ...values) => text.replace(/%(\d)/g, (whole, n) => (n - 1 < values.length ? String(values[n - 1]) : whole));
-
 // A label's text without its mnemonic's ampersand, and the mnemonic.
 function mnemonic(text) {
   const at = text.search(/&[^&]/);
@@ -86,15 +63,13 @@ const kFields = [
 
 export class MeasuringPanel {
   // core: the page's module; measuring: page/window.json's measuring part;
+  // tr: the page's translator (page/translator.js);
   // measurement() the page's { measuring, elapsed, passed }; pace the page's
   // Pace; workers: how many (null: one per core but one).
-  constructor({ core, measuring, language, workers, measurement, pace, face, stage }) {
-    Object.assign(this, { core, measurement, pace, face, stage });
-    const english = language === 'en' ? measuring.translations.en : {};
-    this.tr = (context, source) => english[context]?.[source] ?? source;
-    this.page = kPanelTexts[language] ?? kPanelTexts.cs;
+  constructor({ core, measuring, tr, workers, measurement, pace, face, stage }) {
+    Object.assign(this, { core, measurement, pace, face, stage, tr });
     this.widgets = measuring.widgets;
-    this.title = this.tr('MeasuringWindow', measuring.title);
+    this.title = tr.form('MeasuringWindow', { text: measuring.title, translated: true });
     this.workerCount = workers ?? Math.max(1, (navigator.hardwareConcurrency || 2) - 1);
     this.number = new Intl.NumberFormat(navigator.language, { useGrouping: false, maximumFractionDigits: 6 });
     this.fixed = (value, decimals) => new Intl.NumberFormat(navigator.language,
@@ -117,13 +92,11 @@ export class MeasuringPanel {
   // ---- Building
 
   widgetText(name, key = 'text') {
-    const property = this.widgets[name]?.[key];
-    if (!property) return '';
-    return property.translated ? this.tr('MeasuringWindow', property.text) : property.text;
+    return this.tr.form('MeasuringWindow', this.widgets[name]?.[key]);
   }
 
   build() {
-    const menuText = this.tr('MeasuringMenu', 'Měření proudu…');
+    const menuText = this.tr('openMeasuring');
     this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
     this.menuItem = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
     this.menuItem.append(make('span', {}, menuText), make('span', { className: 'shortcut' }, 'Ctrl+M'));
@@ -132,7 +105,7 @@ export class MeasuringPanel {
     const panel = make('section', { id: 'measuring', role: 'dialog', 'aria-labelledby': 'measuringTitle', hidden: '' });
     this.panel = panel;
     const header = make('header');
-    this.closeButton = make('button', { type: 'button', id: 'measuringClose', 'aria-label': this.page.close, title: this.page.close }, '×');
+    this.closeButton = make('button', { type: 'button', id: 'measuringClose', 'aria-label': this.tr('closePanel'), title: this.tr('closePanel') }, '×');
     header.append(make('h2', { id: 'measuringTitle' }, this.title), this.closeButton);
 
     const tabs = make('div', { role: 'tablist', className: 'tabs' });
@@ -361,7 +334,7 @@ export class MeasuringPanel {
     if (!state.measuring) {
       // Unticking the box clears the measurement, so ticking it again starts anew.
       this.wasMeasuring = false;
-      this.liveStatus.textContent = this.tr('LiveCurrentChart', 'Zaškrtněte v hlavním okně „Zapnout měření“.');
+      this.liveStatus.textContent = this.tr('liveIdle');
       return;
     }
     if (!this.wasMeasuring) {
@@ -375,8 +348,7 @@ export class MeasuringPanel {
     if (!this.core.liveSample(state.elapsed, state.passed)) return;
     const point = this.core.livePoint();
     this.appendLivePoint(point);
-    this.liveStatus.textContent = arg(
-      this.tr('LiveCurrentChart', 'Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.'),
+    this.liveStatus.textContent = this.tr('liveReadouts',
       this.fixed(point.seconds, 1), state.passed, this.fixed(point.cumulative, 1), this.fixed(point.sliding, 1),
       this.number.format(this.core.liveWindowSeconds()));
   }
@@ -395,8 +367,8 @@ export class MeasuringPanel {
     const rate = ((this.pace.framesRun - first.frames) * 1000) / (now - first.now);
     this.framesPerSecond = rate;
     this.livePace.textContent = rate < 0.95 * kFullPace
-      ? arg(this.page.behind, this.fixed(rate, 0), kFullPace)
-      : arg(this.page.pace, this.fixed(Math.min(rate, kFullPace), 0));
+      ? this.tr('pageBehind', this.fixed(rate, 0), kFullPace)
+      : this.tr('pagePace', this.fixed(Math.min(rate, kFullPace), 0));
     this.livePace.classList.toggle('behind', rate < 0.95 * kFullPace);
   }
 
@@ -428,15 +400,14 @@ export class MeasuringPanel {
   }
 
   drawLive(timeRange) {
-    const tr = (source) => this.tr('LiveCurrentChart', source);
     const window = this.number.format(this.core.liveWindowSeconds());
     drawChart(this.liveChart, {
       width: 600, height: 380, format: this.number,
-      title: tr('Proud v hlavním okně'), xTitle: tr('čas měření (s)'), yTitle: tr('elektronů za sekundu'),
+      title: this.tr('liveTitle'), xTitle: this.tr('liveTimeAxis'), yTitle: this.tr('liveRateAxis'),
       xRange: timeRange, yRange: this.rateRange,
       series: [
-        { name: arg(tr('za posledních %1 s'), window), colour: 'rgb(214, 39, 40)', points: this.livePoints.map((p) => ({ x: p.seconds, y: p.sliding })) },
-        { name: tr('od začátku měření'), colour: 'rgb(31, 119, 180)', points: this.livePoints.map((p) => ({ x: p.seconds, y: p.cumulative })) },
+        { name: this.tr('liveSliding', window), colour: 'rgb(214, 39, 40)', points: this.livePoints.map((p) => ({ x: p.seconds, y: p.sliding })) },
+        { name: this.tr('liveCumulative'), colour: 'rgb(31, 119, 180)', points: this.livePoints.map((p) => ({ x: p.seconds, y: p.cumulative })) },
       ],
     });
     this.liveChart.dataset.points = String(this.livePoints.length);
@@ -456,11 +427,11 @@ export class MeasuringPanel {
         valid = false;
         const { lowest, highest } = this.core.sweepLimits(field);
         if (field === Field.voltages)
-          message = arg(this.tr('CharacteristicPanel', 'Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).'), lowest, highest);
+          message = this.tr('voltagesInvalid', lowest, highest);
         else if (field === Field.speeds)
-          message = arg(this.tr('CharacteristicPanel', 'Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).'), lowest, highest);
+          message = this.tr('speedsInvalid', lowest, highest);
         else
-          message = arg(this.page.integer, this.labels[key], lowest, highest);
+          message = this.tr('integerField', this.labels[key], lowest, highest);
       }
       this.errors[key].textContent = message;
       input.setAttribute('aria-invalid', problem === null ? 'false' : 'true');
@@ -511,7 +482,7 @@ export class MeasuringPanel {
     this.sweepStarted = performance.now();
     this.progressTimer = setInterval(() => this.showProgress(), kProgressInterval);
     this.setControlsEnabled(false);
-    this.sweepStatus.textContent = this.tr('CharacteristicPanel', 'Měří se…');
+    this.sweepStatus.textContent = this.tr('sweepRunning');
     this.panel.dataset.workers = String(this.sweep.workerCount);
     this.showProgress();
     return true;
@@ -532,12 +503,12 @@ export class MeasuringPanel {
     clearInterval(this.progressTimer);
     const seconds = (performance.now() - this.sweepStarted) / 1000;
     if (failed) {
-      this.sweepStatus.textContent = arg(this.page.failed, message, this.settingsDone);
+      this.sweepStatus.textContent = this.tr('sweepFailed', message, this.settingsDone);
       this.sweepStatus.classList.add('failed');
     } else {
       this.progressBar.value = kProgressSteps;
       this.csvReady = true;
-      this.sweepStatus.textContent = arg(this.tr('CharacteristicPanel', 'Hotovo za %3 s (nastavení: %1, běhů na každé: %2).'),
+      this.sweepStatus.textContent = this.tr('sweepDone',
         this.settingsCount, this.runs, this.fixed(seconds, 1));
     }
     this.setControlsEnabled(true);
@@ -549,7 +520,7 @@ export class MeasuringPanel {
     if (!this.sweepRunning) return;
     this.sweep.cancel();
     clearInterval(this.progressTimer);
-    this.sweepStatus.textContent = arg(this.tr('CharacteristicPanel', 'Zrušeno; zůstávají body %1 dokončených nastavení.'), this.settingsDone);
+    this.sweepStatus.textContent = this.tr('sweepCancelled', this.settingsDone);
     this.setControlsEnabled(true);
   }
 
@@ -562,7 +533,7 @@ export class MeasuringPanel {
     // The pace of the first second says little.
     const left = this.core.sweepSecondsLeft(framesRun, totalFrames, elapsed);
     if (left !== null && elapsed >= 1)
-      this.sweepStatus.textContent = arg(this.tr('CharacteristicPanel', 'Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.'),
+      this.sweepStatus.textContent = this.tr('sweepProgress',
         this.settingsDone, this.settingsCount, this.fixed(left, 0));
   }
 
@@ -579,7 +550,6 @@ export class MeasuringPanel {
   }
 
   drawCharacteristic() {
-    const tr = (source) => this.tr('CharacteristicChart', source);
     let low = 0;
     let high = 0;
     const series = [];
@@ -589,13 +559,13 @@ export class MeasuringPanel {
         low = Math.min(low, p.y - p.error);
         high = Math.max(high, p.y + p.error);
       }
-      series.push({ name: arg(tr('rychlost %1'), speed), colour: kSpeedColours[Math.min(Math.max(speed, 1), 5) - 1], markers: true, points: list });
+      series.push({ name: this.tr('characteristicSpeed', speed), colour: kSpeedColours[Math.min(Math.max(speed, 1), 5) - 1], markers: true, points: list });
     }
     if (high - low <= 0) high = low + 1;
     const margin = (high - low) * 0.04;
     drawChart(this.characteristicChart, {
       width: 600, height: 420, format: this.number,
-      title: tr('Proud v závislosti na napětí'), xTitle: tr('napětí (V)'), yTitle: tr('elektronů za sekundu (e/s)'),
+      title: this.tr('characteristicTitle'), xTitle: this.tr('characteristicVoltageAxis'), yTitle: this.tr('characteristicRateAxis'),
       xRange: this.voltageRange ?? { low: 0, high: 100 }, yRange: { low: low < 0 ? low - margin : 0, high: high + margin },
       series,
     });
@@ -605,11 +575,11 @@ export class MeasuringPanel {
   // ---- Files
 
   saveCsv() {
-    download(this.tr('CharacteristicPanel', 'charakteristika.csv'), new Blob([this.core.sweepCsv()], { type: 'text/csv' }));
+    download(this.tr('csvFileName'), new Blob([this.core.sweepCsv()], { type: 'text/csv' }));
   }
 
   async saveChart() {
-    const png = this.tr('CharacteristicPanel', 'charakteristika.png');
+    const png = this.tr('chartFileName');
     const svg = png.replace(/\.png$/, '.svg');
     download(svg, new Blob([svgText(this.characteristicChart)], { type: 'image/svg+xml' }));
     download(png, await pngBlob(this.characteristicChart, kSavedChartSize.width, kSavedChartSize.height));

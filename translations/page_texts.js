@@ -1,0 +1,68 @@
+// Every text the web page shows besides its forms' own (ui/*.ui), by the
+// name the page asks for it with: tr('fullScreen'), tr('voltageCaption', 60).
+// The Czech source is written here, as the desktop's tr() sources are in its
+// C++ code; the translations live in kondrela_*.ts.
+//
+// QT_TRANSLATE_NOOP(context, source[, comment]): a text only the page has,
+// in the context KondrelaPage. lupdate collects it from this file (see
+// CMakeLists.txt) into the .ts files with the window's texts, so it is
+// translated in Qt Linguist like them.
+//
+// desktopText(context, source): a text the page shows as the desktop window
+// does, the same message of the window's context: lupdate finds it in the
+// C++ sources, not here. When the window's text changes, its message leaves
+// the .ts and the page's build stops until this line follows.
+//
+// web/tools/window-json.mjs evaluates this file (a plain script, which lupdate
+// can read) and fails when a text here has no finished translation in a .ts
+// file of a language the page ships.
+
+var kondrelaPageTexts = {
+  // The page around the window.
+  fullScreen: QT_TRANSLATE_NOOP('KondrelaPage', 'Celá obrazovka'),
+  noWebAssembly: QT_TRANSLATE_NOOP('KondrelaPage', 'Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.'),
+  startFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrelu kovů se nepodařilo spustit: %1'),
+  needsJavaScript: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrela kovů potřebuje JavaScript.'),
+
+  // The window (ui/main_window.cpp).
+  start: desktopText('MainWindow', 'start'),
+  stop: desktopText('MainWindow', 'stop'),
+  voltageCaption: desktopText('MainWindow', '%1 V'),
+  pictureVoltage: desktopText('MainWindow', 'Napětí %1.'),
+  pictureReadouts: desktopText('MainWindow', 'Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.'),
+
+  // The measuring panel: its menu, its own texts, the live tab
+  // (ui/live_current_chart.cpp) and the characteristic tab
+  // (ui/characteristic_panel.cpp, plot/characteristic_chart.cpp).
+  openMeasuring: desktopText('MeasuringMenu', 'Měření proudu…'),
+  closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
+  integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),
+  sweepFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.'),
+  pagePace: QT_TRANSLATE_NOOP('KondrelaPage', 'Stránka běží %1 snímků za sekundu, plným tempem.'),
+  pageBehind: QT_TRANSLATE_NOOP('KondrelaPage', 'Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.'),
+
+  liveIdle: desktopText('LiveCurrentChart', 'Zaškrtněte v hlavním okně „Zapnout měření“.'),
+  liveReadouts: desktopText('LiveCurrentChart', 'Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.'),
+  livePace: desktopText('LiveCurrentChart', 'Tempo animace: %1 snímků za sekundu (posledních %2 s).'),
+  livePaceBehind: desktopText('LiveCurrentChart', 'Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.'),
+  liveStopped: desktopText('LiveCurrentChart', 'Animace stojí.'),
+  liveTitle: desktopText('LiveCurrentChart', 'Proud v hlavním okně'),
+  liveTimeAxis: desktopText('LiveCurrentChart', 'čas měření (s)'),
+  liveRateAxis: desktopText('LiveCurrentChart', 'elektronů za sekundu'),
+  liveSliding: desktopText('LiveCurrentChart', 'za posledních %1 s'),
+  liveCumulative: desktopText('LiveCurrentChart', 'od začátku měření'),
+
+  voltagesInvalid: desktopText('CharacteristicPanel', 'Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).'),
+  speedsInvalid: desktopText('CharacteristicPanel', 'Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).'),
+  sweepRunning: desktopText('CharacteristicPanel', 'Měří se…'),
+  sweepProgress: desktopText('CharacteristicPanel', 'Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.'),
+  sweepDone: desktopText('CharacteristicPanel', 'Hotovo za %3 s (nastavení: %1, běhů na každé: %2).'),
+  sweepCancelled: desktopText('CharacteristicPanel', 'Zrušeno; zůstávají body %1 dokončených nastavení.'),
+  csvFileName: desktopText('CharacteristicPanel', 'charakteristika.csv'),
+  chartFileName: desktopText('CharacteristicPanel', 'charakteristika.png'),
+
+  characteristicTitle: desktopText('CharacteristicChart', 'Proud v závislosti na napětí'),
+  characteristicVoltageAxis: desktopText('CharacteristicChart', 'napětí (V)'),
+  characteristicRateAxis: desktopText('CharacteristicChart', 'elektronů za sekundu (e/s)'),
+  characteristicSpeed: desktopText('CharacteristicChart', 'rychlost %1'),
+};
