@@ -7,6 +7,8 @@
 // live current's trace. Only integers, doubles and pointers cross; texts go
 // through kondrela_measure_text().
 
+#include "module_export.h"
+
 #include <cstdint>
 
 extern "C" {
@@ -22,13 +24,13 @@ enum : std::int32_t {
 };
 
 // A buffer for texts both ways (UTF-8) and its size in bytes.
-char* kondrela_measure_text();
-std::int32_t kondrela_measure_text_size();
+char* KONDRELA_EXPORT(kondrela_measure_text)();
+std::int32_t KONDRELA_EXPORT(kondrela_measure_text_size)();
 
 // The measuring window's limits of a field (measure/sweep_limits.h); doubles
 // hold them exactly.
-double kondrela_sweep_lowest(std::int32_t which);
-double kondrela_sweep_highest(std::int32_t which);
+double KONDRELA_EXPORT(kondrela_sweep_lowest)(std::int32_t which);
+double KONDRELA_EXPORT(kondrela_sweep_highest)(std::int32_t which);
 
 // Reads a field's text, written into kondrela_measure_text() first (size
 // bytes), as the window reads it: the lists by measure/value_list.h's
@@ -36,53 +38,53 @@ double kondrela_sweep_highest(std::int32_t which);
 // limits. Returns 1 when it reads; otherwise 0, and the length of the
 // parser's message, which is then in kondrela_measure_text(), as a negative
 // number (-1 - length).
-std::int32_t kondrela_sweep_field(std::int32_t which, std::int32_t size);
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_field)(std::int32_t which, std::int32_t size);
 
 // A sweep with the fields as last read: its rows in the order of
 // measure/sweep_plan.h's sweep_rows(), results still empty. Returns the
 // number of rows, or -1 when a field has not been read or did not read.
-std::int32_t kondrela_sweep_plan();
-std::int32_t kondrela_sweep_runs();
-std::int32_t kondrela_sweep_settings();
-double kondrela_sweep_total_frames();
-std::int32_t kondrela_sweep_row_voltage(std::int32_t row);
-std::int32_t kondrela_sweep_row_speed(std::int32_t row);
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_plan)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_runs)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_settings)();
+double KONDRELA_EXPORT(kondrela_sweep_total_frames)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_row_voltage)(std::int32_t row);
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_row_speed)(std::int32_t row);
 
 // A row's result (as a worker measured it) into this plan. Returns the runs
 // of the row's setting that have their results now, or -1 for no such row.
-std::int32_t kondrela_sweep_set_result(std::int32_t row, double passed, double seconds,
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_set_result)(std::int32_t row, double passed, double seconds,
                                        double electrons_per_second);
 // The summary of setting `setting` (row / runs) over its runs with results
 // (measure's summarize()): mean, standard deviation and standard error in
 // kondrela_sweep_summary_values()[0..2]. Returns the runs summarized.
-std::int32_t kondrela_sweep_summary(std::int32_t setting);
-const double* kondrela_sweep_summary_values();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_summary)(std::int32_t setting);
+const double* KONDRELA_EXPORT(kondrela_sweep_summary_values)();
 // The plan's rows as measure/sweep_csv.h writes them, header first; only
 // rows with their results. Returns the length; the text is at
 // kondrela_sweep_csv_text() until the next call.
-std::int32_t kondrela_sweep_csv();
-const char* kondrela_sweep_csv_text();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_csv)();
+const char* KONDRELA_EXPORT(kondrela_sweep_csv_text)();
 
 // measure/sweep_progress.h: the share done out of `scale`, and the seconds
 // left (-1 for not known yet).
-double kondrela_sweep_done_out_of(double frames_run, double total_frames, double seconds_so_far, double scale);
-double kondrela_sweep_seconds_left(double frames_run, double total_frames, double seconds_so_far);
+double KONDRELA_EXPORT(kondrela_sweep_done_out_of)(double frames_run, double total_frames, double seconds_so_far, double scale);
+double KONDRELA_EXPORT(kondrela_sweep_seconds_left)(double frames_run, double total_frames, double seconds_so_far);
 
 // One headless run (measure/headless_run.h) of row `row` of this module's
 // plan, from its start. Returns its frames in all, or -1 for no such row.
-double kondrela_run_start(std::int32_t row);
+double KONDRELA_EXPORT(kondrela_run_start)(std::int32_t row);
 // Runs up to `frames` more frames; returns the frames still to run.
-double kondrela_run_frames(std::int32_t frames);
-double kondrela_run_passed();
-double kondrela_run_seconds();
-double kondrela_run_electrons_per_second();
+double KONDRELA_EXPORT(kondrela_run_frames)(std::int32_t frames);
+double KONDRELA_EXPORT(kondrela_run_passed)();
+double KONDRELA_EXPORT(kondrela_run_seconds)();
+double KONDRELA_EXPORT(kondrela_run_electrons_per_second)();
 
 // The live current (measure/live_current_trace.h) of the page's own
 // measurement. kondrela_live_sample returns 1 when the sample added a point.
-std::int32_t kondrela_live_sample(double seconds, double passed);
-void kondrela_live_clear();
-double kondrela_live_window_seconds();
-double kondrela_live_seconds();
-double kondrela_live_cumulative();
-double kondrela_live_sliding();
+std::int32_t KONDRELA_EXPORT(kondrela_live_sample)(double seconds, double passed);
+void KONDRELA_EXPORT(kondrela_live_clear)();
+double KONDRELA_EXPORT(kondrela_live_window_seconds)();
+double KONDRELA_EXPORT(kondrela_live_seconds)();
+double KONDRELA_EXPORT(kondrela_live_cumulative)();
+double KONDRELA_EXPORT(kondrela_live_sliding)();
 }

@@ -6,6 +6,9 @@
 // The calls that change something return the changes as bits:
 //   kApiField .. kApiRunningChanged below, and the Caption bits shifted
 //   left by kApiCaptionShift.
+// Each function the WebAssembly module exports is marked KONDRELA_EXPORT.
+
+#include "module_export.h"
 
 #include <cstdint>
 
@@ -23,43 +26,43 @@ constexpr std::uint32_t kApiCaptionShift = 8;
 
 // Forgets the session: what follows sees it as a new process would, before
 // its start-up.
-void kondrela_new_session();
+void KONDRELA_EXPORT(kondrela_new_session)();
 
 // A seed of -1 (any negative value) takes the clock instead.
-std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed);
-std::uint32_t kondrela_frame();
-std::uint32_t kondrela_regenerate(std::int64_t seed);
-std::uint32_t kondrela_set_voltage(std::int32_t voltage);
-std::uint32_t kondrela_set_speed(std::int32_t speed);
-void kondrela_set_measure_box(std::int32_t ticked);
-std::uint32_t kondrela_toggle_running();
-void kondrela_clock_tick();
-std::uint32_t kondrela_reset_measurement();
-std::uint32_t kondrela_refresh_readouts();
+std::uint32_t KONDRELA_EXPORT(kondrela_start_up)(std::int32_t voltage, std::int32_t speed, std::int64_t seed);
+std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
+std::uint32_t KONDRELA_EXPORT(kondrela_regenerate)(std::int64_t seed);
+std::uint32_t KONDRELA_EXPORT(kondrela_set_voltage)(std::int32_t voltage);
+std::uint32_t KONDRELA_EXPORT(kondrela_set_speed)(std::int32_t speed);
+void KONDRELA_EXPORT(kondrela_set_measure_box)(std::int32_t ticked);
+std::uint32_t KONDRELA_EXPORT(kondrela_toggle_running)();
+void KONDRELA_EXPORT(kondrela_clock_tick)();
+std::uint32_t KONDRELA_EXPORT(kondrela_reset_measurement)();
+std::uint32_t KONDRELA_EXPORT(kondrela_refresh_readouts)();
 // UTF-8 bytes; the caller writes them into kondrela_text_buffer() first.
-void kondrela_set_decimal_separator(std::int32_t size);
+void KONDRELA_EXPORT(kondrela_set_decimal_separator)(std::int32_t size);
 
-std::int32_t kondrela_voltage();
-std::int32_t kondrela_speed();
-std::int32_t kondrela_running();
-std::int32_t kondrela_measuring();
-std::int32_t kondrela_readouts_live();
-std::int32_t kondrela_signs_shown();
-std::int32_t kondrela_sign_scale();
-double kondrela_elapsed();
+std::int32_t KONDRELA_EXPORT(kondrela_voltage)();
+std::int32_t KONDRELA_EXPORT(kondrela_speed)();
+std::int32_t KONDRELA_EXPORT(kondrela_running)();
+std::int32_t KONDRELA_EXPORT(kondrela_measuring)();
+std::int32_t KONDRELA_EXPORT(kondrela_readouts_live)();
+std::int32_t KONDRELA_EXPORT(kondrela_signs_shown)();
+std::int32_t KONDRELA_EXPORT(kondrela_sign_scale)();
+double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
-double kondrela_passed();
+double KONDRELA_EXPORT(kondrela_passed)();
 
 // The readouts' texts, UTF-8: which is 0 time, 1 passed, 2 rate. The text is
 // copied into kondrela_text_buffer(); returns its length.
-std::int32_t kondrela_readout_text(std::int32_t which);
-char* kondrela_text_buffer();
-std::int32_t kondrela_text_buffer_size();
+std::int32_t KONDRELA_EXPORT(kondrela_readout_text)(std::int32_t which);
+char* KONDRELA_EXPORT(kondrela_text_buffer)();
+std::int32_t KONDRELA_EXPORT(kondrela_text_buffer_size)();
 
 // The world's integer positions, laid out as in World: atoms [column][row]
 // (18 × 10), electrons 1..180 with slot 0 unused.
-const std::int32_t* kondrela_atom_x();
-const std::int32_t* kondrela_atom_y();
-const std::int32_t* kondrela_electron_x();
-const std::int32_t* kondrela_electron_y();
+const std::int32_t* KONDRELA_EXPORT(kondrela_atom_x)();
+const std::int32_t* KONDRELA_EXPORT(kondrela_atom_y)();
+const std::int32_t* KONDRELA_EXPORT(kondrela_electron_x)();
+const std::int32_t* KONDRELA_EXPORT(kondrela_electron_y)();
 }
