@@ -7,13 +7,8 @@
 # DIR gets index.html, the page's modules (page/), the core in WebAssembly
 # with its loader (core/), the fonts with their licence (fonts/), the icons,
 # the web app manifest and the service worker that keeps it all for offline
-# use. The window's layout and texts come from ui/main_window.ui and
-# translations/kondrela_en.ts (the measuring panel's from
-# ui/measuring_window.ui), the discs from the desktop's own sprites
-# (tools/disc-masks), all made anew on every build.
-#
-# The native tools are built in $KONDRELA_WEB_TOOLS_BUILD (build/release),
-# the core by scripts/build-wasm.sh in $KONDRELA_WASM_BUILD (build/wasm).
+# use: the build's target kondrela_web_site (cmake/web-site.cmake), made in
+# $KONDRELA_WEB_TOOLS_BUILD (build/release) and copied here.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -22,58 +17,20 @@ if [[ $# -ne 1 || -z "$1" ]]; then
   exit 2
 fi
 out="$1"
-tools_build="${KONDRELA_WEB_TOOLS_BUILD:-build/release}"
+build="${KONDRELA_WEB_TOOLS_BUILD:-build/release}"
 
-# The native helpers: the disc masks and the icon's PNGs.
-if [[ ! -f "$tools_build/build.ninja" ]]; then
-  cmake -S . -B "$tools_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKONDRELA_BUILD_BENCHMARKS=OFF > /dev/null
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKONDRELA_BUILD_BENCHMARKS=OFF -DKONDRELA_WEB=ON > /dev/null
+elif ! grep -q '^KONDRELA_WEB:BOOL=ON$' "$build/CMakeCache.txt"; then
+  cmake -S . -B "$build" -DKONDRELA_WEB=ON > /dev/null
 fi
-cmake --build "$tools_build" --target kondrela-disc-masks render_icon > /dev/null
-
-# The core: the session in WebAssembly and its loader.
-wasm_build="${KONDRELA_WASM_BUILD:-build/wasm}"
-scripts/build-wasm.sh "$wasm_build"
-
-staging="$(mktemp -d)"
-trap 'rm -rf "$staging"' EXIT
-mkdir -p "$staging/page" "$staging/core" "$staging/fonts" "$staging/icons"
-
-cp web/manifest.webmanifest "$staging/"
-cp web/page/*.js web/page/*.css "$staging/page/"
-cp web/core/kondrela-core.js "$wasm_build/kondrela-core.wasm" "$staging/core/"
-node web/tools/window-json.mjs --form ui/main_window.ui --measuring ui/measuring_window.ui \
-  --texts translations/page_texts.js --out "$staging/page/window.json" \
-  --index web/index.html --index "$staging/index.html" translations/kondrela_en.ts
-"$tools_build/tools/disc-masks/kondrela-disc-masks" "$staging/page/disc-masks.json"
-
-fonts=/usr/share/fonts/truetype/liberation
-for face in LiberationSans-Regular LiberationSans-Bold LiberationSerif-Bold; do
-  cp "$fonts/$face.ttf" "$staging/fonts/"
-done
-cp /usr/share/doc/fonts-liberation/copyright "$staging/fonts/LICENSE.txt"
-
-icon=desktop/example.kondrela.Kondrela.svg
-cp "$icon" "$staging/icons/kondrela.svg"
-for size in 192 512; do
-  "$tools_build/desktop/render_icon" "$icon" "$size" "$staging/icons/kondrela-$size.png"
-done
-
-# The service worker caches every file, under a name that changes with them.
-(
-  cd "$staging"
-  files=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-  version=$(for f in $files; do sha256sum "$f"; done | sha256sum | cut -c1-16)
-  list=$(printf '%s\n' "./" $files | sed 's/.*/  "&",/' | sed '$ s/,$//')
-  list=$(printf '[\n%s\n]' "$list")
-  LIST="$list" VERSION="$version" node -e '
-    const fs = require("fs");
-    const text = fs.readFileSync(process.argv[1], "utf8")
-      .replace("@VERSION@", process.env.VERSION).replace("@FILES@", process.env.LIST);
-    fs.writeFileSync("sw.js", text);' "$OLDPWD/web/sw.js"
-)
+cmake --build "$build" --target kondrela_web_site > /dev/null
+site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
 
 mkdir -p "$out"
-# Only what this build wrote is replaced; the folder may be served meanwhile.
-rm -rf "${out:?}/page" "${out:?}/core" "${out:?}/fonts" "${out:?}/icons"
-cp -r "$staging"/. "$out/"
+# Only what the build writes is replaced; the folder may be served meanwhile.
+if [[ "$(realpath "$site")" != "$(realpath "$out")" ]]; then
+  rm -rf "${out:?}/page" "${out:?}/core" "${out:?}/fonts" "${out:?}/icons"
+  cp -r "$site"/. "$out/"
+fi
 echo "$out"

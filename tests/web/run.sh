@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# The web edition's browser tests: builds the page into BUILD/web-site under
-# a sub-path, serves it on 127.0.0.1, runs tests/web/*.test.mjs in headless
-# Chromium and stops the server.
+# The web edition's browser tests: builds the site (the target
+# kondrela_web_site, in BUILD/web-site/kondrela, so that it is served under a
+# sub-path), serves BUILD/web-site on 127.0.0.1, runs the page's tests in
+# headless Chromium and stops the server; before them, the tests of the
+# page's build (node only).
 #
-#   tests/web/run.sh BUILD      (BUILD: a native build with tests/web's programs)
+#   tests/web/run.sh BUILD [NODE_TEST_OPTIONS...]   (BUILD: a native build with tests/web's programs)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build="${1:?usage: tests/web/run.sh BUILD}"
 
 [[ -d node_modules/playwright-core && node_modules/.package-lock.json -nt package-lock.json ]] || npm ci --no-audit --no-fund
-cmake --build "$build" --target web_reference_readouts web_reference_field kondrela-disc-masks render_icon
+grep -q '^KONDRELA_WEB:BOOL=ON$' "$build/CMakeCache.txt" || cmake -S . -B "$build" -DKONDRELA_WEB=ON > /dev/null
+cmake --build "$build" --target web_reference_readouts web_reference_field kondrela-sweep kondrela_web_site
 
-site="$build/web-site"
-rm -rf "$site"
-KONDRELA_WEB_TOOLS_BUILD="$build" scripts/build-web.sh "$site/kondrela" > /dev/null
+site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
+[[ "$(basename "$site")" == kondrela ]] || { echo "run.sh: the site must be in a folder named kondrela, not $site" >&2; exit 1; }
+
+echo "== web page build tests"
+node --test "${@:2}" tests/web/page_build.test.mjs
 
 address_file="$(mktemp)"
-node web/serve.mjs "$site" 0 > "$address_file" &
+node web/serve.mjs "$(dirname "$site")" 0 > "$address_file" &
 server=$!
 trap 'kill "$server" 2> /dev/null; wait "$server" 2> /dev/null; rm -f "$address_file"' EXIT
 for _ in $(seq 50); do [[ -s "$address_file" ]] && break; sleep 0.1; done
