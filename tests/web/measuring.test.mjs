@@ -132,6 +132,14 @@ describe('opening', () => {
     assert.equal(await page.textContent('#measuringTitle'), 'Measuring the current – Kondrela kovů');
     assert.equal(await page.textContent('#characteristicTabButton'), 'Characteristic');
     assert.equal(await page.textContent('label[for="runsSpin"]'), 'Number of runs:');
+    assert.equal(await page.getAttribute('#measuringClose', 'aria-label'), 'Close');
+    assert.equal(await page.getAttribute('#fullscreen', 'aria-label'), 'Full screen');
+    // Nothing the panel shows is left in Czech, on either tab (the program's
+    // name stays as it is).
+    for (const tab of ['#liveTabButton', '#characteristicTabButton']) {
+      await page.click(tab);
+      assert.doesNotMatch((await page.innerText('#measuring')).replaceAll('Kondrela kovů', ''), /[áčďéěíňóřšťúůýž]/i, tab);
+    }
     await page.keyboard.press('Escape');
     assert.equal(await visible(page), false);
     await close();
