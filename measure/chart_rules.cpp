@@ -35,8 +35,10 @@ std::vector<double> round_ticks(AxisRange range)
 AxisRange round_range(double low, double high)
 {
     const double interval = round_tick_interval(high - low);
-    const double round_low = std::floor(low / interval) * interval;
-    return {round_low, std::max(round_low + interval, std::ceil(high / interval) * interval)};
+    // An end already on a tick, but for a rounding error, stays there.
+    constexpr double kSlack = 1e-9;
+    const double round_low = std::floor(low / interval + kSlack) * interval;
+    return {round_low, std::max(round_low + interval, std::ceil(high / interval - kSlack) * interval)};
 }
 
 Rgb speed_colour(std::int32_t speed)
@@ -62,6 +64,8 @@ double error_cap_half_width(AxisRange voltage_axis)
 
 AxisRange current_axis(const std::vector<SettingSummary>& points)
 {
+    if (points.empty())
+        return {0, 1};
     double lowest = 0;
     double highest = 0;
     for (const SettingSummary& point : points) {
