@@ -40,7 +40,7 @@ mkdir -p "$staging/page" "$staging/core" "$staging/fonts" "$staging/icons"
 
 cp web/index.html web/manifest.webmanifest "$staging/"
 cp web/page/*.js web/page/*.css "$staging/page/"
-cp web/core/kondrela-core.js "$wasm_build/kondrela-core.wasm" "$staging/core/"
+cp web/core/*.js "$wasm_build/kondrela-core.wasm" "$staging/core/"
 node web/tools/window-json.mjs ui/main_window.ui translations/kondrela_en.ts "$staging/page/window.json" ui/measuring_window.ui
 "$tools_build/tools/disc-masks/kondrela-disc-masks" "$staging/page/disc-masks.json"
 
