@@ -28,7 +28,7 @@ std::vector<double> round_ticks(AxisRange range)
     std::vector<double> ticks;
     for (double k = std::ceil((range.low - slack) / interval);
          k * interval <= range.high + slack && ticks.size() < kMostTicks; ++k)
-        ticks.push_back(k * interval);
+        ticks.push_back(k * interval + 0.0);  // 0, not -0, which would be labelled "-0"
     return ticks;
 }
 

@@ -58,7 +58,9 @@ TEST(ChartRules, RangesWidenToRoundValuesAndTicksStandOnThem)
 TEST(ChartRules, TicksOfAnAxisWhoseEndsAreNotRound)
 {
     // The characteristic's voltage axis of 0, 50 and 100 V, with its margins.
-    EXPECT_EQ(round_ticks({-4, 104}), (std::vector<double>{0, 20, 40, 60, 80, 100}));
+    const std::vector<double> voltage_ticks = round_ticks({-4, 104});
+    EXPECT_EQ(voltage_ticks, (std::vector<double>{0, 20, 40, 60, 80, 100}));
+    EXPECT_FALSE(std::signbit(voltage_ticks.front()));  // labelled 0, not -0
     // A span far too small for its values to step through ends all the same.
     EXPECT_LE(round_ticks({1e15, 1e15}).size(), 32u);
     EXPECT_TRUE(round_ticks({std::nan(""), 1}).empty());
