@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include <rgb_color.h>
 #include <round_axis.h>
 
 #include <QChart>
@@ -12,12 +13,7 @@
 #include <QPainter>
 #include <QValueAxis>
 
-#include <algorithm>
-
 namespace {
-
-constexpr double kSpan = 120;         // seconds of measurement the chart shows
-constexpr double kShortestSpan = 10;  // the time axis never shows less
 
 QString decimal(double value, int decimals)
 {
@@ -39,6 +35,8 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
     sliding_series_->setName(tr("za posledních %1 s").arg(trace_.window_seconds()));
     chart->addSeries(sliding_series_);
     chart->addSeries(cumulative_series_);
+    sliding_series_->setColor(toQColor(kondrela::LiveCurrentPlot::kSlidingColour));
+    cumulative_series_->setColor(toQColor(kondrela::LiveCurrentPlot::kCumulativeColour));
 
     time_axis_ = new QValueAxis(chart);
     time_axis_->setTitleText(tr("čas měření (s)"));
@@ -79,12 +77,8 @@ void LiveCurrentChart::stop()
 
 void LiveCurrentChart::clear()
 {
-    cumulative_series_->clear();
-    sliding_series_->clear();
-    rate_low_ = 0;
-    rate_high_ = 0;
-    setRoundRange(time_axis_, 0, kShortestSpan);
-    setRoundRange(rate_axis_, 0, 10);
+    plot_.clear();
+    showPlot();
 }
 
 // Reads the main window's measurement a few times a second; the frames
@@ -105,13 +99,11 @@ void LiveCurrentChart::sampleMeasurement()
         clear();
         was_measuring_ = true;
     }
-    // A clock that went back is a measurement started again (the trace sees it too).
-    if (!trace_.empty() && state.elapsed < trace_.last().seconds)
-        clear();
     if (!trace_.add_sample(state.elapsed, state.passed))
         return;
     const kondrela::LiveCurrentTrace::Point point = trace_.last();
-    append(point);
+    plot_.add(point);
+    showPlot();
     status_->setText(tr("Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, "
                         "%4 za posledních %5 s.")
                          .arg(decimal(point.seconds, 1))
@@ -145,34 +137,18 @@ QString LiveCurrentChart::paceText(const MainWindow::MeasurementState& state)
         .arg(decimal(state.pace_seconds, 1));
 }
 
-void LiveCurrentChart::append(const kondrela::LiveCurrentTrace::Point& point)
+void LiveCurrentChart::showPlot()
 {
-    cumulative_series_->append(point.seconds, point.cumulative);
-    sliding_series_->append(point.seconds, point.sliding);
-    const double from = std::max(0.0, point.seconds - kSpan);
-    for (QLineSeries* series : {cumulative_series_, sliding_series_}) {
-        while (series->count() > 0 && series->at(0).x() < from)
-            series->remove(0);
+    QList<QPointF> cumulative;
+    QList<QPointF> sliding;
+    for (const kondrela::LiveCurrentTrace::Point& point : plot_.points()) {
+        cumulative.append(QPointF(point.seconds, point.cumulative));
+        sliding.append(QPointF(point.seconds, point.sliding));
     }
-
-    setRoundRange(time_axis_, from, std::max(kShortestSpan, point.seconds));
-    double low = 0;
-    double high = 1;
-    for (QLineSeries* series : {cumulative_series_, sliding_series_}) {
-        for (const QPointF& p : series->points()) {
-            low = std::min(low, p.y());
-            high = std::max(high, p.y());
-        }
-    }
-    // Rescale only when the points leave the axis or use little of it, so
-    // the axis does not twitch at every sample.
-    if (low < rate_low_ || high > rate_high_ || high < 0.5 * rate_high_) {
-        rate_low_ = low < 0 ? low * 1.2 : 0;
-        rate_high_ = high * 1.2;
-        setRoundRange(rate_axis_, rate_low_, rate_high_);
-        rate_low_ = rate_axis_->min();
-        rate_high_ = rate_axis_->max();
-    }
+    cumulative_series_->replace(cumulative);
+    sliding_series_->replace(sliding);
+    setRoundTicks(time_axis_, plot_.time_axis());
+    setRoundTicks(rate_axis_, plot_.rate_axis());
 }
 
 const kondrela::LiveCurrentTrace& LiveCurrentChart::trace() const

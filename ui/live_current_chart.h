@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 
+#include <chart_rules.h>
 #include <live_current_trace.h>
 
 #include <QObject>
@@ -39,18 +40,17 @@ public:
 
 private:
     void clear();
-    void append(const kondrela::LiveCurrentTrace::Point& point);
+    void showPlot();
     static QString paceText(const MainWindow::MeasurementState& state);
 
     QPointer<MainWindow> form_;
     QLabel* status_;
     QTimer sample_timer_;
     kondrela::LiveCurrentTrace trace_;
+    kondrela::LiveCurrentPlot plot_;
     bool was_measuring_ = false;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;
     QValueAxis* time_axis_ = nullptr;
     QValueAxis* rate_axis_ = nullptr;
-    double rate_low_ = 0;
-    double rate_high_ = 0;
 };

@@ -171,6 +171,14 @@ describe('live current', () => {
     assert.ok(status.includes(`${(passed / elapsed).toFixed(1).replace('.', ',')} elektronů za sekundu od začátku`), status);
     assert.ok(await page.locator('#liveChart polyline').count() === 2);
 
+    // Past its shortest span the time axis ends on a round tick, as the desktop's does.
+    await samplesAfter(7000);
+    const timeTicks = await page.$$eval('#liveChart .x-tick', (nodes) => nodes.map((n) => ({ text: n.textContent, x: Number(n.getAttribute('x')) })));
+    const frameRight = await page.$eval('#liveChart rect[fill="none"]', (r) => Number(r.getAttribute('x')) + Number(r.getAttribute('width')));
+    assert.equal(timeTicks.at(-1).text, '14');
+    assert.equal(timeTicks.at(-1).x, frameRight);
+    assert.equal(timeTicks[0].text, '0');
+
     // Each starts the chart anew: its points are the new measurement's only.
     const clearers = [
       ['the reset button', () => page.click('#resetButton')],

@@ -7,21 +7,21 @@
 // module keeps the results, the summaries and the CSV.
 
 export class Sweep {
-  // core: the page's module, its fields read and its plan of `rows` rows
-  // made; module: the compiled module for the workers; fields: [[field,
+  // core: the page's module, its fields read and its plan of `rowCount`
+  // rows made; module: the compiled module for the workers; fields: [[field,
   // text], ...] as read; workers: how many at most.
   // onFrames() follows the progress, onRow(row, runsDone) each finished row
   // with the runs of its setting now done,
   // onEnd({ failed, message }) the end: all rows done, or a worker failed.
-  constructor({ core, rows, module, fields, workers, onFrames, onRow, onEnd }) {
-    Object.assign(this, { core, rows, onFrames, onRow, onEnd });
+  constructor({ core, rowCount, module, fields, workers, onFrames, onRow, onEnd }) {
+    Object.assign(this, { core, rowCount, onFrames, onRow, onEnd });
     this.totalFrames = core.sweepTotalFrames();
     this.framesRun = 0;
     this.rowsDone = 0;
     this.nextRow = 0;
     this.running = true;
     this.workers = [];
-    const count = Math.max(1, Math.min(workers, this.rows));
+    const count = Math.max(1, Math.min(workers, this.rowCount));
     for (let n = 0; n < count; ++n) {
       const worker = new Worker(new URL('sweep-worker.js', import.meta.url), { type: 'module' });
       worker.onmessage = ({ data }) => this.#message(worker, data);
@@ -38,7 +38,7 @@ export class Sweep {
   get workerCount() { return this.workers.length; }
 
   #handOut(worker) {
-    if (this.nextRow >= this.rows) return;
+    if (this.nextRow >= this.rowCount) return;
     worker.postMessage({ type: 'row', row: this.nextRow++ });
   }
 
@@ -53,7 +53,7 @@ export class Sweep {
       const runsDone = this.core.setSweepResult(data.row, data.result);
       ++this.rowsDone;
       this.onRow(data.row, runsDone);
-      if (this.rowsDone === this.rows) {
+      if (this.rowsDone === this.rowCount) {
         this.#stop();
         this.onEnd({ failed: false });
       } else {

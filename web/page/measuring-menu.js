@@ -1,0 +1,91 @@
+// How the measuring panel opens, as the desktop's (ui/measuring_menu.cpp):
+// the window's context menu (right button, long touch, the context-menu
+// key) with its one item, and Ctrl+M; Escape closes the menu, then the panel.
+
+import { make } from './dom.js';
+
+const kLongTouchMs = 600;
+
+export class MeasuringMenu {
+  // face: the window's face; text: the item's; panel: open(), close(),
+  // escapes() (whether Escape is the panel's now).
+  constructor({ face, text, panel }) {
+    Object.assign(this, { face, panel });
+    this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
+    this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
+    this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
+    this.menu.append(this.item);
+    this.listen();
+  }
+
+  get element() { return this.menu; }
+
+  listen() {
+    this.face.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      let { clientX: x, clientY: y } = event;
+      // From the keyboard: on the control that has the focus.
+      if (event.button !== 2 && x === 0 && y === 0) {
+        const box = (document.activeElement ?? this.face).getBoundingClientRect();
+        x = box.left + box.width / 2;
+        y = box.top + box.height / 2;
+      }
+      this.show(x, y);
+    });
+    this.listenToLongTouch();
+
+    document.addEventListener('keydown', (event) => {
+      if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey && event.code === 'KeyM') {
+        event.preventDefault();
+        this.hide();
+        this.panel.open();
+      } else if (event.key === 'Escape') {
+        if (!this.menu.hidden) this.hide(true);
+        else if (this.panel.escapes()) this.panel.close();
+      }
+    });
+    this.item.addEventListener('click', () => {
+      this.hide();
+      this.panel.open();
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (!this.menu.hidden && !this.menu.contains(event.target)) this.hide();
+    }, true);
+    this.menu.addEventListener('focusout', (event) => {
+      if (!this.menu.contains(event.relatedTarget)) this.hide();
+    });
+  }
+
+  // A long touch, where the browser sends no context menu of its own.
+  listenToLongTouch() {
+    let touch = null;
+    this.face.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'touch') return;
+      const { clientX: x, clientY: y } = event;
+      touch = { x, y, timer: setTimeout(() => { touch = null; this.show(x, y); }, kLongTouchMs) };
+    });
+    const endTouch = (event) => {
+      if (!touch) return;
+      if (event.type === 'pointermove' && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) < 10) return;
+      clearTimeout(touch.timer);
+      touch = null;
+    };
+    for (const type of ['pointerup', 'pointercancel', 'pointermove']) this.face.addEventListener(type, endTouch);
+  }
+
+  show(x, y) {
+    this.menu.hidden = false;
+    const width = this.menu.offsetWidth;
+    const height = this.menu.offsetHeight;
+    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    this.returnFocus = document.activeElement;
+    this.item.focus();
+  }
+
+  hide(restoreFocus = false) {
+    if (this.menu.hidden) return;
+    this.menu.hidden = true;
+    if (restoreFocus) this.returnFocus?.focus?.();
+  }
+}
