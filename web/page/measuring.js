@@ -13,6 +13,7 @@
 
 import { compileCore, Field } from '../core/kondrela-core.js';
 import { drawChart, kSpeedColours, pngBlob, roundTickInterval, svgText } from './chart.js';
+import { coverWindow, isWindowControl, windowControl } from './focus.js';
 import { Sweep } from './sweep.js';
 
 const kSampleInterval = 250;     // ms between samples of the live current (the desktop's)
@@ -220,7 +221,8 @@ export class MeasuringPanel {
     // A long touch, where the browser sends no context menu of its own.
     let touch = null;
     this.face.addEventListener('pointerdown', (event) => {
-      if (event.pointerType !== 'touch') return;
+      // A touch on a control belongs to the control (page/touch.js).
+      if (event.pointerType !== 'touch' || isWindowControl(event.target)) return;
       const { clientX: x, clientY: y } = event;
       touch = { x, y, timer: setTimeout(() => { touch = null; this.showMenu(x, y); }, kLongTouchMs) };
     });
@@ -273,19 +275,21 @@ export class MeasuringPanel {
   }
 
   showMenu(x, y) {
+    if (this.menu.hidden) this.menuReturn = document.activeElement === document.body ? windowControl() : document.activeElement;
     this.menu.hidden = false;
     const width = this.menu.offsetWidth;
     const height = this.menu.offsetHeight;
     this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
     this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
-    this.menuReturn = document.activeElement;
     this.menuItem.focus();
   }
 
   hideMenu(restoreFocus = false) {
     if (this.menu.hidden) return;
+    // Focus left in the hidden menu would fall to the page's body.
+    const hadFocus = this.menu.contains(document.activeElement);
     this.menu.hidden = true;
-    if (restoreFocus) this.menuReturn?.focus?.();
+    if (restoreFocus || hadFocus) this.menuReturn?.focus?.();
   }
 
   get isOpen() { return !this.panel.hidden; }
@@ -295,7 +299,7 @@ export class MeasuringPanel {
       this.tabButtons.find((b) => b.getAttribute('aria-selected') === 'true').focus();
       return;
     }
-    this.returnFocus = document.activeElement;
+    this.returnFocus = windowControl();
     this.panel.hidden = false;
     this.place();
     this.tabButtons.find((b) => b.getAttribute('aria-selected') === 'true').focus();
@@ -309,7 +313,8 @@ export class MeasuringPanel {
     this.stopSampling();
     this.panel.hidden = true;
     this.stage.style.right = '';
-    (this.returnFocus?.isConnected ? this.returnFocus : this.face).focus?.();
+    coverWindow(this.panel, false);
+    (this.returnFocus ?? windowControl())?.focus();
   }
 
   // Beside the window when the face keeps enough of its size next to the
@@ -326,6 +331,7 @@ export class MeasuringPanel {
     this.panel.style.width = this.over ? '' : `${kPanelWidth}px`;
     this.stage.style.right = this.over ? '' : `${kPanelWidth}px`;
     this.panel.dataset.placement = this.over ? 'over' : 'beside';
+    coverWindow(this.panel, this.over);
   }
 
   showTab(index) {
