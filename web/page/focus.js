@@ -11,8 +11,9 @@ let lastControl = null;
 
 // A press on anything the browser would not focus itself leaves the focus
 // where it is, instead of on the page's body. The measuring panel takes the
-// focus itself (it is focusable) when its background is pressed.
-const kTakesFocus = 'button, input, select, textarea, a[href], [tabindex]';
+// focus itself (it is focusable) when its background is pressed; a message
+// of the page keeps its text selectable.
+const kTakesFocus = 'button, input, select, textarea, a[href], [tabindex], [role="alert"]';
 
 // controls: the window's controls in tab order.
 export function trackWindowControls(ordered) {
