@@ -52,6 +52,8 @@ class KondrelaWindow {
     this.pendingFrameChanges = 0;
 
     session.setDecimalSeparator(decimalSeparator());
+    // As the desktop on a locale change: the next readout shows the new separator.
+    addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
     this.pace = new Pace({

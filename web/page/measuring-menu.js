@@ -3,6 +3,7 @@
 // key) with its one item, and Ctrl+M; Escape closes the menu, then the panel.
 
 import { make } from './dom.js';
+import { isWindowControl, windowControl } from './focus.js';
 
 const kLongTouchMs = 600;
 
@@ -60,7 +61,8 @@ export class MeasuringMenu {
   listenToLongTouch() {
     let touch = null;
     this.face.addEventListener('pointerdown', (event) => {
-      if (event.pointerType !== 'touch') return;
+      // A touch on a control belongs to the control (page/touch.js).
+      if (event.pointerType !== 'touch' || isWindowControl(event.target)) return;
       const { clientX: x, clientY: y } = event;
       touch = { x, y, timer: setTimeout(() => { touch = null; this.show(x, y); }, kLongTouchMs) };
     });
@@ -74,18 +76,20 @@ export class MeasuringMenu {
   }
 
   show(x, y) {
+    if (this.menu.hidden) this.returnFocus = document.activeElement === document.body ? windowControl() : document.activeElement;
     this.menu.hidden = false;
     const width = this.menu.offsetWidth;
     const height = this.menu.offsetHeight;
     this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
     this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
-    this.returnFocus = document.activeElement;
     this.item.focus();
   }
 
   hide(restoreFocus = false) {
     if (this.menu.hidden) return;
+    // Focus left in the hidden menu would fall to the page's body.
+    const hadFocus = this.menu.contains(document.activeElement);
     this.menu.hidden = true;
-    if (restoreFocus) this.returnFocus?.focus?.();
+    if (restoreFocus || hadFocus) this.returnFocus?.focus?.();
   }
 }

@@ -12,6 +12,7 @@
 
 import { CharacteristicTab } from './characteristic-tab.js';
 import { make } from './dom.js';
+import { coverWindow, windowControl } from './focus.js';
 import { LiveTab } from './live-tab.js';
 import { MeasuringMenu } from './measuring-menu.js';
 
@@ -83,7 +84,7 @@ export class MeasuringPanel {
       this.selectedTabButton().focus();
       return;
     }
-    this.returnFocus = document.activeElement;
+    this.returnFocus = windowControl();
     this.element.hidden = false;
     this.place();
     this.selectedTabButton().focus();
@@ -97,7 +98,8 @@ export class MeasuringPanel {
     this.live.stopSampling();
     this.element.hidden = true;
     this.stage.style.right = '';
-    (this.returnFocus?.isConnected ? this.returnFocus : this.face).focus?.();
+    coverWindow(this.element, false);
+    (this.returnFocus ?? windowControl())?.focus();
   }
 
   selectedTabButton() { return this.tabButtons.find((b) => b.getAttribute('aria-selected') === 'true'); }
@@ -116,6 +118,7 @@ export class MeasuringPanel {
     this.element.style.width = this.over ? '' : `${kPanelWidth}px`;
     this.stage.style.right = this.over ? '' : `${kPanelWidth}px`;
     this.element.dataset.placement = this.over ? 'over' : 'beside';
+    coverWindow(this.element, this.over);
   }
 
   showTab(index) {
