@@ -110,8 +110,8 @@ TEST_F(HighDensityTest, LinesAreOneScreenPixelWide)
 // and the signs of the electrodes are set in the screen's pixels.
 TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
 {
-    MainWindow form;
-    const MainWindowControls controls(form);
+    MainWindow mainWindow;
+    const MainWindowControls controls(mainWindow);
     ImageCanvas* field = controls.field;
     const qreal ratio = field->devicePixelRatio();
     ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
@@ -119,7 +119,7 @@ TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
 
     const QImage lattice = field->image();
     EXPECT_EQ(lattice.width(), static_cast<int>(std::ceil(921 * ratio)));
-    const kondrela::World& world = form.world();
+    const kondrela::World& world = mainWindow.world();
     for (int column = 0; column < kondrela::kColumns; ++column)
         for (int row = 0; row < kondrela::kRows; ++row) {
             const int x = world.atom_x[column][row];
