@@ -9,15 +9,13 @@ namespace {
 
 void drawSigns(ImageCanvas& panel, const kondrela::ElectrodePanel& layout, const kondrela::ElectrodeSigns& signs)
 {
+    panel.setFontHeight(signs.cell_height);
+    panel.setFontName(QStringLiteral("times"));
+    panel.setFontColor(QColor::fromRgb(kondrela::kSignRgb));
+    panel.setFontBold(true);
     const QString sign(QChar::fromLatin1(layout.sign));
-    for (const int top : signs.row_tops) {
-        // The font is set again for every sign, as the panels have always been drawn.
-        panel.setFontHeight(signs.cell_height);
-        panel.setFontName(QStringLiteral("times"));
-        panel.setFontColor(QColor::fromRgb(kondrela::kSignRgb));
-        panel.setFontBold(true);
+    for (const int top : signs.row_tops)
         panel.drawTextCell(QPoint(layout.sign_left, top), sign);
-    }
 }
 
 void drawPanel(ImageCanvas& panel, const kondrela::ElectrodePanel& layout)
