@@ -118,7 +118,8 @@ std::int32_t kondrela_measuring() { return session().measuring() ? 1 : 0; }
 std::int32_t kondrela_readouts_live() { return session().readouts_live() ? 1 : 0; }
 std::int32_t kondrela_signs_shown() { return session().signs_shown() ? 1 : 0; }
 std::int32_t kondrela_sign_scale() { return session().sign_scale(); }
-const KondrelaElectrodePanels* kondrela_electrode_panels()
+
+KondrelaElectrodePanels* kondrela_electrode_panels()
 {
     const kondrela::ElectrodeSigns signs = kondrela::electrode_signs(session().signs_shown(), session().sign_scale());
     KondrelaElectrodePanels& panels = electrode_panels;

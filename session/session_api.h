@@ -73,7 +73,7 @@ struct KondrelaElectrodePanels {
     std::int32_t largest_cell;
     std::int32_t face_cells[kondrela::kLargestSignCell + 1];
 };
-const KondrelaElectrodePanels* kondrela_electrode_panels();
+KondrelaElectrodePanels* kondrela_electrode_panels();
 double kondrela_elapsed();
 // The net count as a double: exact up to 2^53, far beyond any run.
 double kondrela_passed();

@@ -84,16 +84,15 @@ TEST(ElectrodePanelsExport, HandsThePageTheSessionsSignsAndItsFontSize)
 {
     kondrela_new_session();
     kondrela_start_up(0, 1, 4);
-    const KondrelaElectrodePanels* panels = kondrela_electrode_panels();
+    KondrelaElectrodePanels* panels = kondrela_electrode_panels();
     EXPECT_EQ(panels->shown, 0);
     EXPECT_EQ(panels->negative_edge_column, 0);
     EXPECT_EQ(panels->positive_edge_column, 48);
 
     // The page measures its face once into the block, which stays put.
-    auto* face_cells = const_cast<std::int32_t*>(panels->face_cells);
     ASSERT_EQ(panels->largest_cell, kLargestSignCell);
     for (int pixels = 1; pixels <= panels->largest_cell; ++pixels)
-        face_cells[pixels] = pixels + pixels / 8;
+        panels->face_cells[pixels] = pixels + pixels / 8;
 
     kondrela_set_voltage(100);
     ASSERT_EQ(kondrela_electrode_panels(), panels);
