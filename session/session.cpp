@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "electrode_signs.h"
+
 #include <algorithm>
 
 namespace kondrela {
@@ -35,7 +37,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     // move of the bar does that.
     world_.voltage = voltage;
     if (signs_shown())
-        world_.sign_scale = world_.voltage / 8 + 1;
+        world_.sign_scale = sign_scale_for(world_.voltage);
     Changes changes = shown_readouts();
     changes.captions |= kVoltageCaption | kSpeedCaption;
     changes.field = true;
@@ -84,7 +86,7 @@ Changes Session::set_voltage(std::int32_t voltage)
 {
     apply_voltage(world_, voltage);
     if (signs_shown())
-        world_.sign_scale = world_.voltage / 8 + 1;
+        world_.sign_scale = sign_scale_for(world_.voltage);
     Changes changes;
     changes.captions = kVoltageCaption;
     changes.electrodes = true;

@@ -2,9 +2,12 @@
 
 #include "session.h"
 
+#include "cell_font_size.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -16,6 +19,7 @@ kondrela::Session& session()
 }
 
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
+KondrelaElectrodePanels electrode_panels{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -114,6 +118,29 @@ std::int32_t kondrela_measuring() { return session().measuring() ? 1 : 0; }
 std::int32_t kondrela_readouts_live() { return session().readouts_live() ? 1 : 0; }
 std::int32_t kondrela_signs_shown() { return session().signs_shown() ? 1 : 0; }
 std::int32_t kondrela_sign_scale() { return session().sign_scale(); }
+
+KondrelaElectrodePanels* kondrela_electrode_panels()
+{
+    const kondrela::ElectrodeSigns signs = kondrela::electrode_signs(session().signs_shown(), session().sign_scale());
+    KondrelaElectrodePanels& panels = electrode_panels;
+    panels.shown = signs.shown ? 1 : 0;
+    panels.cell_height = signs.cell_height;
+    panels.font_pixels = kondrela::pixel_size_for_cell(signs.cell_height, std::span<const std::int32_t>(panels.face_cells));
+    panels.panel_rgb = static_cast<std::int32_t>(kondrela::kElectrodePanelRgb);
+    panels.edge_rgb = static_cast<std::int32_t>(kondrela::kEdgeLineRgb);
+    panels.sign_rgb = static_cast<std::int32_t>(kondrela::kSignRgb);
+    panels.negative_edge_column = signs.negative.edge_column;
+    panels.negative_sign = signs.negative.sign;
+    panels.negative_sign_left = signs.negative.sign_left;
+    panels.positive_edge_column = signs.positive.edge_column;
+    panels.positive_sign = signs.positive.sign;
+    panels.positive_sign_left = signs.positive.sign_left;
+    panels.rows = kondrela::kSignRows;
+    std::copy(signs.row_tops.begin(), signs.row_tops.end(), panels.row_tops);
+    panels.largest_cell = kondrela::kLargestSignCell;
+    return &panels;
+}
+
 double kondrela_elapsed() { return session().world().elapsed; }
 double kondrela_passed() { return static_cast<double>(session().world().passed); }
 

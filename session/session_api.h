@@ -8,6 +8,7 @@
 //   left by kApiCaptionShift.
 // Each function the WebAssembly module exports is marked KONDRELA_EXPORT.
 
+#include "electrode_signs.h"
 #include "module_export.h"
 
 #include <cstdint>
@@ -49,6 +50,32 @@ std::int32_t KONDRELA_EXPORT(kondrela_measuring)();
 std::int32_t KONDRELA_EXPORT(kondrela_readouts_live)();
 std::int32_t KONDRELA_EXPORT(kondrela_signs_shown)();
 std::int32_t KONDRELA_EXPORT(kondrela_sign_scale)();
+
+// The electrode panels as the session has them (electrode_signs.h), for a
+// front-end that draws them itself: 32-bit integers in this order. The block
+// stays at one address. Its last part, the sign face's cell height at each
+// pixel size 1..largest_cell (slot 0 unused), is the caller's to fill: the
+// front-end measures its own face, and font_pixels is then the size whose
+// cell fits cell_height (cell_font_size.h).
+struct KondrelaElectrodePanels {
+    std::int32_t shown;
+    std::int32_t cell_height;
+    std::int32_t font_pixels;
+    std::int32_t panel_rgb;
+    std::int32_t edge_rgb;
+    std::int32_t sign_rgb;
+    std::int32_t negative_edge_column;
+    std::int32_t negative_sign;  // a character code
+    std::int32_t negative_sign_left;
+    std::int32_t positive_edge_column;
+    std::int32_t positive_sign;
+    std::int32_t positive_sign_left;
+    std::int32_t rows;
+    std::int32_t row_tops[kondrela::kSignRows];
+    std::int32_t largest_cell;
+    std::int32_t face_cells[kondrela::kLargestSignCell + 1];
+};
+KondrelaElectrodePanels* KONDRELA_EXPORT(kondrela_electrode_panels)();
 double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
 double KONDRELA_EXPORT(kondrela_passed)();

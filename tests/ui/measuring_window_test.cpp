@@ -52,11 +52,11 @@ Child* child(QObject& parent, const char* name)
     return found;
 }
 
-MeasuringMenu& menuOf(MainWindow& form)
+MeasuringMenu& menuOf(MainWindow& mainWindow)
 {
-    auto* menu = form.findChild<MeasuringMenu*>();
+    auto* menu = mainWindow.findChild<MeasuringMenu*>();
     if (menu == nullptr)
-        throw std::runtime_error("the form has no measuring menu");
+        throw std::runtime_error("the main window has no measuring menu");
     return *menu;
 }
 
@@ -70,22 +70,22 @@ int threadCount()
 }
 
 // Frames and clock ticks then come only when a test asks for them.
-void stopTimers(MainWindow& form)
+void stopTimers(MainWindow& mainWindow)
 {
-    const MainWindowControls controls(form);
+    const MainWindowControls controls(mainWindow);
     controls.frameTimer->setEnabled(false);
     controls.clockTimer->setEnabled(false);
 }
 
 // The window's own handlers, as its timers call them.
-void frame(MainWindow& form)
+void frame(MainWindow& mainWindow)
 {
-    emit MainWindowControls(form).frameTimer->tick();
+    emit MainWindowControls(mainWindow).frameTimer->tick();
 }
 
-void clockTick(MainWindow& form)
+void clockTick(MainWindow& mainWindow)
 {
-    emit MainWindowControls(form).clockTimer->tick();
+    emit MainWindowControls(mainWindow).clockTimer->tick();
 }
 
 // ---- Opening the window ------------------------------------------------------
@@ -94,14 +94,14 @@ class MeasuringMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        mainWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     }
 
     // Chooses the menu's item with the mouse, as a user would.
     void chooseMenuItem()
     {
-        QMenu* menu = menuOf(form).menu();
+        QMenu* menu = menuOf(mainWindow).menu();
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
         ASSERT_EQ(menu->actions().size(), 1);
         QAction* item = menu->actions().front();
@@ -112,31 +112,31 @@ protected:
 
     void expectMeasuringWindowOpen()
     {
-        MeasuringWindow* window = menuOf(form).measuringWindow();
+        MeasuringWindow* window = menuOf(mainWindow).measuringWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 2000));
     }
 
-    MainWindow form;
+    MainWindow mainWindow;
 };
 
 TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 {
     // The bare window face, the field, a scroll bar (which has a menu of its
     // own elsewhere), a label and a button.
-    const MainWindowControls controls(form);
+    const MainWindowControls controls(mainWindow);
     QWidget* const targets[] = {nullptr,           controls.field,       controls.voltageBar,
                                 controls.speedBar, controls.rateCaption, controls.regenerateButton};
     for (QWidget* target : targets) {
         SCOPED_TRACE(target ? nameOf(target) : "the window");
-        QWidget* widget = target ? target : &form;
-        const QPoint where = target ? widget->mapTo(&form, widget->rect().center()) : QPoint(650, 20);
+        QWidget* widget = target ? target : &mainWindow;
+        const QPoint where = target ? widget->mapTo(&mainWindow, widget->rect().center()) : QPoint(650, 20);
         // Through the window, as the platform delivers a click: the context
         // menu request is made of the mouse press on the way.
-        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, where);
+        QTest::mouseClick(mainWindow.windowHandle(), Qt::RightButton, {}, where);
         chooseMenuItem();
         expectMeasuringWindowOpen();
-        if (MeasuringWindow* window = menuOf(form).measuringWindow())
+        if (MeasuringWindow* window = menuOf(mainWindow).measuringWindow())
             window->close();
     }
 }
@@ -146,10 +146,10 @@ TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 {
     QWidget* focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, MainWindowControls(form).voltageBar);
+    ASSERT_EQ(focused, MainWindowControls(mainWindow).voltageBar);
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
     QApplication::sendEvent(focused, &request);
-    QMenu* menu = menuOf(form).menu();
+    QMenu* menu = menuOf(mainWindow).menu();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(focused->rect().contains(focused->mapFromGlobal(menu->pos())));
     chooseMenuItem();
@@ -159,19 +159,19 @@ TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 TEST_F(MeasuringMenuTest, ShortcutOpensTheWindowAndReopeningRaisesTheSameOne)
 {
     auto press_shortcut = [&] {
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
+        QApplication::setActiveWindow(&mainWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+        QTest::keyClick(&mainWindow, Qt::Key_M, Qt::ControlModifier);
     };
     press_shortcut();
     expectMeasuringWindowOpen();
-    MeasuringWindow* first = menuOf(form).measuringWindow();
+    MeasuringWindow* first = menuOf(mainWindow).measuringWindow();
     press_shortcut();
-    EXPECT_EQ(menuOf(form).measuringWindow(), first);
+    EXPECT_EQ(menuOf(mainWindow).measuringWindow(), first);
     first->close();
     EXPECT_FALSE(first->isVisible());
     press_shortcut();
-    EXPECT_EQ(menuOf(form).measuringWindow(), first);
+    EXPECT_EQ(menuOf(mainWindow).measuringWindow(), first);
     EXPECT_TRUE(first->isVisible());
 }
 
@@ -181,8 +181,8 @@ class LiveChartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        menuOf(form).openMeasuringWindow();
-        window = menuOf(form).measuringWindow();
+        menuOf(mainWindow).openMeasuringWindow();
+        window = menuOf(mainWindow).measuringWindow();
         ASSERT_NE(window, nullptr);
         auto* view = child<QChartView>(*window, "liveChartView");
         for (QAbstractSeries* series : view->chart()->series())
@@ -198,23 +198,23 @@ protected:
         return count;
     }
 
-    void setVoltage(int volts) { MainWindowControls(form).voltageBar->setValue(volts); }
-    void tickBox(bool ticked) { MainWindowControls(form).measureBox->setChecked(ticked); }
+    void setVoltage(int volts) { MainWindowControls(mainWindow).voltageBar->setValue(volts); }
+    void tickBox(bool ticked) { MainWindowControls(mainWindow).measureBox->setChecked(ticked); }
 
     // A second of the window's life at the nominal pace, sampled as the chart
     // samples it.
     void runSecond()
     {
         for (int n = 1; n <= 100; ++n) {
-            frame(form);
+            frame(mainWindow);
             if (n % 10 == 0)
-                clockTick(form);
+                clockTick(mainWindow);
             if (n % 25 == 0)
                 window->liveChart().sampleMeasurement();
         }
     }
 
-    MainWindow form{nullptr, 11u};
+    MainWindow mainWindow{nullptr, 11u};
     MeasuringWindow* window = nullptr;
     std::vector<QXYSeries*> live_series;
 };
@@ -236,7 +236,7 @@ TEST_F(LiveChartTest, GetsPointsWhileMeasuring)
 // times a power of ten apart), with every point inside.
 TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
 {
-    stopTimers(form);
+    stopTimers(mainWindow);
     setVoltage(100);
     tickBox(true);
     for (int second = 0; second < 7; ++second)
@@ -267,14 +267,14 @@ TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
 
 TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
 {
-    stopTimers(form);
+    stopTimers(mainWindow);
     setVoltage(100);
     tickBox(true);
     for (int second = 0; second < 6; ++second)
         runSecond();
     ASSERT_FALSE(window->liveChart().trace().empty());
     const kondrela::LiveCurrentTrace::Point last = window->liveChart().trace().last();
-    const MainWindow::MeasurementState state = form.measurement();
+    const MainWindow::MeasurementState state = mainWindow.measurement();
     EXPECT_EQ(last.seconds, state.elapsed);
     EXPECT_DOUBLE_EQ(last.cumulative, static_cast<double>(state.passed) / state.elapsed);
     EXPECT_GT(last.cumulative, 0) << "100 V drives electrons to the left";
@@ -289,21 +289,21 @@ TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
 
 TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
 {
-    stopTimers(form);
+    stopTimers(mainWindow);
     struct Restart {
         const char* how;
         std::function<void()> act;
     };
     const Restart restarts[] = {
-        {"reset button", [this] { MainWindowControls(form).resetButton->click(); }},
+        {"reset button", [this] { MainWindowControls(mainWindow).resetButton->click(); }},
         {"new voltage", [this] { setVoltage(60); }},
         {"box unticked and ticked again",
          [this] {
              tickBox(false);
-             frame(form);
+             frame(mainWindow);
              window->liveChart().sampleMeasurement();
              tickBox(true);
-             frame(form);
+             frame(mainWindow);
              window->liveChart().sampleMeasurement();
          }},
     };
@@ -326,7 +326,7 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
 // reads low once a whole 5 s of clock went by below the pace.
 TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheFramesFallBehind)
 {
-    stopTimers(form);
+    stopTimers(mainWindow);
     setVoltage(100);
     tickBox(true);
     auto* status = window->findChild<QLabel*>(QStringLiteral("liveStatus"));
@@ -347,8 +347,8 @@ TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheFramesFallBehind)
     for (const Case& c : cases) {
         for (int tick = 0; tick < c.ticks; ++tick) {
             for (int n = 0; n < c.frames_per_tick; ++n)
-                frame(form);
-            clockTick(form);
+                frame(mainWindow);
+            clockTick(mainWindow);
         }
         window->liveChart().sampleMeasurement();
         const QString text = status->text();
@@ -362,7 +362,7 @@ TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheFramesFallBehind)
 
 TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)
 {
-    stopTimers(form);
+    stopTimers(mainWindow);
     setVoltage(100);
     runSecond();
     runSecond();
@@ -376,8 +376,8 @@ class CharacteristicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        menuOf(form).openMeasuringWindow();
-        window = menuOf(form).measuringWindow();
+        menuOf(mainWindow).openMeasuringWindow();
+        window = menuOf(mainWindow).measuringWindow();
         ASSERT_NE(window, nullptr);
         panel = &window->characteristic();
     }
@@ -392,7 +392,7 @@ protected:
         child<QSpinBox>(*window, "seedSpin")->setValue(seed);
     }
 
-    MainWindow form;
+    MainWindow mainWindow;
     MeasuringWindow* window = nullptr;
     CharacteristicPanel* panel = nullptr;
 };
@@ -551,24 +551,24 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
         std::function<void(std::unique_ptr<MainWindow>&)> end;
     };
     const Ending endings[] = {
-        {"measuring window closed", [](auto& form) { menuOf(*form).measuringWindow()->close(); }},
-        {"main window closed", [](auto& form) { form->close(); }},
-        {"main window destroyed", [](auto& form) { form.reset(); }},
+        {"measuring window closed", [](auto& mainWindow) { menuOf(*mainWindow).measuringWindow()->close(); }},
+        {"main window closed", [](auto& mainWindow) { mainWindow->close(); }},
+        {"main window destroyed", [](auto& mainWindow) { mainWindow.reset(); }},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.how);
-        auto form = std::make_unique<MainWindow>();
-        form->show();
-        menuOf(*form).openMeasuringWindow();
-        MeasuringWindow* window = menuOf(*form).measuringWindow();
+        auto mainWindow = std::make_unique<MainWindow>();
+        mainWindow->show();
+        menuOf(*mainWindow).openMeasuringWindow();
+        MeasuringWindow* window = menuOf(*mainWindow).measuringWindow();
         QTest::qWait(50);  // the platform's own threads come into being first
         const int before = threadCount();
         child<QLineEdit>(*window, "voltagesEdit")->setText(QStringLiteral("0:100:10"));
         child<QSpinBox>(*window, "secondsSpin")->setValue(60);
         ASSERT_TRUE(window->characteristic().startSweep());
         EXPECT_GT(threadCount(), before);
-        ending.end(form);
-        if (form) {
+        ending.end(mainWindow);
+        if (mainWindow) {
             EXPECT_FALSE(window->characteristic().sweepRunning());
         }
         // A joined thread leaves the system's list a moment after it ends.
@@ -594,12 +594,12 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
     for (const kondrela::RunSettings& s : settings) {
         SCOPED_TRACE(testing::Message() << s.voltage << " V, speed " << s.speed << ", warm-up "
                                         << s.warmup_seconds << " s, seed " << s.seed);
-        MainWindow form(nullptr, s.seed);
-        const MainWindowControls controls(form);
+        MainWindow mainWindow(nullptr, s.seed);
+        const MainWindowControls controls(mainWindow);
         controls.speedBar->setValue(s.speed);
         controls.voltageBar->setValue(s.voltage);
         controls.measureBox->setChecked(true);
-        stopTimers(form);
+        stopTimers(mainWindow);
         auto* reset = controls.resetButton;
 
         const int warmup_frames = s.warmup_seconds * 100;
@@ -607,17 +607,17 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
         if (warmup_frames == 0)
             reset->click();
         for (int n = 1; n <= all_frames; ++n) {
-            frame(form);
+            frame(mainWindow);
             if (n % 10 == 0)
-                clockTick(form);
+                clockTick(mainWindow);
             if (n == warmup_frames)
                 reset->click();
         }
 
         const std::optional<kondrela::RunResult> headless = kondrela::run_headless(s);
         ASSERT_TRUE(headless.has_value());
-        EXPECT_EQ(form.world().passed, headless->passed);
-        EXPECT_EQ(form.world().elapsed, headless->seconds);
+        EXPECT_EQ(mainWindow.world().passed, headless->passed);
+        EXPECT_EQ(mainWindow.world().elapsed, headless->seconds);
         if (s.voltage == 100) {
             EXPECT_GT(headless->passed, 0) << "a run that counts nothing compares nothing";
         }

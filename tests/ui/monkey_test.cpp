@@ -277,12 +277,12 @@ protected:
         ++frames_run;
         if (measuring) {
             expected_circuit = 1;
-            const kondrela::Readouts texts = kondrela::readouts(world, text(form.decimalSeparator()));
+            const kondrela::Readouts texts = kondrela::readouts(world, text(mainWindow.decimalSeparator()));
             shown = {QString::fromStdString(texts.passed), QString::fromStdString(texts.rate),
                      QString::fromStdString(texts.time)};
         }
         if (frames_run % kFramesPerRepaint == 0)
-            form.repaint();
+            mainWindow.repaint();
         tallyFrame(was);
         if (world.rand_seed == was.rand_seed)
             return AssertionFailure() << "the tick ran no frame";
@@ -497,9 +497,9 @@ protected:
         std::fputs(out.str().c_str(), stdout);
     }
 
-    MainWindow form;
-    World& world = form.world();
-    const MainWindowControls controls{form};
+    MainWindow mainWindow;
+    World& world = mainWindow.world();
+    const MainWindowControls controls{mainWindow};
 
     const std::uint32_t seed = qEnvironmentVariableIsSet("KONDRELA_MONKEY_SEED")
         ? qEnvironmentVariable("KONDRELA_MONKEY_SEED").toUInt()
@@ -530,8 +530,8 @@ protected:
 
 TEST_F(MonkeyTest, EveryFrameKeepsThePromisesWhileUserActionsArriveBetweenFrames)
 {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     // The frames that ran while the window came up measured nothing.
     ASSERT_EQ(world.circuit_closed, 0);
     ASSERT_TRUE(windowAgrees());

@@ -59,10 +59,10 @@ const Caption kEnglishCaptions[] = {
 
 // Widgets of the window that carry an object name, each of which the tests
 // must know among its controls.
-std::vector<QWidget*> namedWidgets(MainWindow& form)
+std::vector<QWidget*> namedWidgets(MainWindow& mainWindow)
 {
     std::vector<QWidget*> named;
-    for (QWidget* widget : form.findChildren<QWidget*>())
+    for (QWidget* widget : mainWindow.findChildren<QWidget*>())
         if (!widget->objectName().isEmpty())
             named.push_back(widget);
     return named;
@@ -179,8 +179,8 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
         EXPECT_EQ(isWindowLanguage(language), c.offered);
         const WindowTranslation texts(language);
         EXPECT_EQ(texts.ok(), c.loads);
-        MainWindow form;
-        EXPECT_EQ(MainWindowControls(form).voltageCaption->text(), QString::fromUtf8(c.first_caption));
+        MainWindow mainWindow;
+        EXPECT_EQ(MainWindowControls(mainWindow).voltageCaption->text(), QString::fromUtf8(c.first_caption));
     }
 }
 
@@ -190,8 +190,8 @@ TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
 {
     const QString locale = QLocale::system().name();
     const WindowTranslation as_started(QString{});
-    MainWindow form;
-    const MainWindowControls controls(form);
+    MainWindow mainWindow;
+    const MainWindowControls controls(mainWindow);
     const Caption czech[] = {{&C::voltageCaption, "napětí:"},
                              {&C::passedCaption, "počet prošlých elektronů:"},
                              {&C::regenerateButton, "Generování"},

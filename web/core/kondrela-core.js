@@ -32,6 +32,11 @@
 // What to draw, read after a call:
 //   voltage(), speed(), running(), measuring(), readoutsLive(), signsShown(),
 //   signScale()                      numbers and booleans
+//   electrodePanels(cellHeightAt)    the panels' geometry (session/electrode_signs.h):
+//                                    { shown, cellHeight, fontPixels, panelRgb, edgeRgb,
+//                                    signRgb, rowTops, negative, positive }, each panel
+//                                    { edgeColumn, sign, signLeft }; cellHeightAt(pixels)
+//                                    measures the sign face's cell, once, for fontPixels
 //   elapsed(), passed()              the measured seconds and electrons (numbers)
 //   timeText(), passedText(), rateText()   the readouts' texts (strings)
 //   atomX(), atomY()                 Int32Array(180): atom column * 10 + row
@@ -57,7 +62,7 @@ import { sweepMethods } from './core-sweep.js';
 export const Changes = Object.freeze({
   field: 1 << 0,                 // draw the field anew (atoms; electrons too with fieldElectrons)
   fieldElectrons: 1 << 1,
-  electrodes: 1 << 2,            // the electrode panels: signsShown(), signScale()
+  electrodes: 1 << 2,            // the electrode panels: electrodePanels()
   readoutsLiveChanged: 1 << 3,   // readoutsLive() turned
   measurementRestarted: 1 << 4,  // by a new voltage or the reset
   runningChanged: 1 << 5,
@@ -98,6 +103,7 @@ const seedOf = (seed) => BigInt(seed == null || seed < 0 ? -1 : Math.trunc(seed)
 
 class Core {
   #api;
+  #panelsMeasured = false;
   #buffer = null;
   #views = null;
   #encoder = new TextEncoder();
@@ -140,6 +146,34 @@ class Core {
   readoutsLive() { return this.#api.kondrela_readouts_live() !== 0; }
   signsShown() { return this.#api.kondrela_signs_shown() !== 0; }
   signScale() { return this.#api.kondrela_sign_scale(); }
+  // The block's layout is KondrelaElectrodePanels in session/session_api.h.
+  electrodePanels(cellHeightAt) {
+    const api = this.#api;
+    const at = api.kondrela_electrode_panels();
+    const ints = () => new Int32Array(api.memory.buffer, at);
+    if (!this.#panelsMeasured) {
+      const block = ints();
+      const rows = block[12];
+      const largest = block[13 + rows];
+      block.set(Array.from({ length: largest }, (_, k) => cellHeightAt(k + 1)), 15 + rows);
+      this.#panelsMeasured = true;
+      api.kondrela_electrode_panels();
+    }
+    const block = ints();
+    const rows = block[12];
+    const panel = (first) => ({ edgeColumn: block[first], sign: String.fromCharCode(block[first + 1]), signLeft: block[first + 2] });
+    return {
+      shown: block[0] !== 0,
+      cellHeight: block[1],
+      fontPixels: block[2],
+      panelRgb: block[3],
+      edgeRgb: block[4],
+      signRgb: block[5],
+      negative: panel(6),
+      positive: panel(9),
+      rowTops: Array.from(block.subarray(13, 13 + rows)),
+    };
+  }
   elapsed() { return this.#api.kondrela_elapsed(); }
   passed() { return this.#api.kondrela_passed(); }
 

@@ -93,7 +93,7 @@ class KondrelaWindow {
       this.field.show();
     }
     if (bits & Change.electrodes)
-      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session.signsShown(), session.signScale());
+      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session);
 
     if (bits & Change.measurementRestarted) this.onMeasurementRestarted?.();
 
