@@ -24,8 +24,6 @@ const kSavedChartSize = { width: 1000, height: 700 };
 const kPanelWidth = 640;         // CSS pixels of the panel beside the window
 const kSmallestFaceScale = 0.6;  // beside the window only while the face keeps this much
 const kLongTouchMs = 600;
-const kPaceSpan = 2000;          // ms of frames over which the pace is counted
-const kFullPace = 100;           // frames a second
 
 // The panel's own texts, which the desktop window does not have.
 const kPanelTexts = {
@@ -33,16 +31,12 @@ const kPanelTexts = {
     close: 'Zavřít',
     integer: '%1: zadejte celé číslo od %2 do %3.',
     failed: 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.',
-    pace: 'Stránka běží %1 snímků za sekundu, plným tempem.',
-    behind: 'Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.',
     workers: 'Výpočet běží ve vláknech: %1.',
   },
   en: {
     close: 'Close',
     integer: '%1: enter a whole number from %2 to %3.',
     failed: 'The computation failed (%1); the points of %2 finished settings stay.',
-    pace: 'The page runs %1 frames a second, at its full pace.',
-    behind: 'The page cannot keep its pace: %1 frames a second instead of %2, so the measurement runs slower than the clock.',
     workers: 'Workers computing: %1.',
   },
 };
@@ -86,10 +80,10 @@ const kFields = [
 
 export class MeasuringPanel {
   // core: the page's module; measuring: page/window.json's measuring part;
-  // measurement() the page's { measuring, elapsed, passed }; pace the page's
-  // Pace; workers: how many (null: one per core but one).
-  constructor({ core, measuring, language, workers, measurement, pace, face, stage }) {
-    Object.assign(this, { core, measurement, pace, face, stage });
+  // measurement() the page's { measuring, elapsed, passed }; workers: how
+  // many (null: one per core but one).
+  constructor({ core, measuring, language, workers, measurement, face, stage }) {
+    Object.assign(this, { core, measurement, face, stage });
     const english = language === 'en' ? measuring.translations.en : {};
     this.tr = (context, source) => english[context]?.[source] ?? source;
     this.page = kPanelTexts[language] ?? kPanelTexts.cs;
@@ -102,7 +96,6 @@ export class MeasuringPanel {
     this.livePoints = [];
     this.wasMeasuring = false;
     this.rateRange = { low: 0, high: 0 };
-    this.paceSamples = [];
     this.sweep = null;
     this.sweepPoints = new Map();
     this.settingsDone = 0;
@@ -381,23 +374,21 @@ export class MeasuringPanel {
       this.number.format(this.core.liveWindowSeconds()));
   }
 
-  // Frames a second of the page's clock: below the full pace on a device
-  // too slow for the model, whose measurement then runs slow.
+  // The session's pace report in the desktop's words (LiveCurrentChart::paceText).
   showPace() {
-    const now = performance.now();
-    this.paceSamples.push({ now, frames: this.pace.framesRun, running: this.pace.framesRunning && document.visibilityState === 'visible' });
-    while (this.paceSamples.length > 2 && now - this.paceSamples[1].now >= kPaceSpan) this.paceSamples.shift();
-    const first = this.paceSamples[0];
-    if (!this.paceSamples.every((s) => s.running) || now - first.now < kPaceSpan / 2) {
-      if (!this.paceSamples.at(-1).running) this.livePace.textContent = '';
-      return;
+    const tr = (source) => this.tr('LiveCurrentChart', source);
+    const report = this.core.paceReport();
+    this.paceReport = report;
+    if (!this.core.running()) this.livePace.textContent = tr('Animace stojí.');
+    else if (report.fallsBehind) {
+      this.livePace.textContent = arg(tr('Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin '
+        + '(%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.'),
+      this.fixed(report.clockSecondsPerSecond, 2), this.fixed(report.framesPerSecond, 1), this.core.FRAMES_PER_SECOND);
+    } else {
+      this.livePace.textContent = arg(tr('Tempo animace: %1 snímků za sekundu (posledních %2 s).'),
+        this.fixed(report.framesPerSecond, 1), this.fixed(report.seconds, 1));
     }
-    const rate = ((this.pace.framesRun - first.frames) * 1000) / (now - first.now);
-    this.framesPerSecond = rate;
-    this.livePace.textContent = rate < 0.95 * kFullPace
-      ? arg(this.page.behind, this.fixed(rate, 0), kFullPace)
-      : arg(this.page.pace, this.fixed(Math.min(rate, kFullPace), 0));
-    this.livePace.classList.toggle('behind', rate < 0.95 * kFullPace);
+    this.livePace.classList.toggle('behind', report.fallsBehind);
   }
 
   clearLiveChart() {
