@@ -470,7 +470,7 @@ TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
     EXPECT_TRUE(controls.paceTimer->isEnabled());
     const QImage stopped = field();
     const double elapsed = form.world().elapsed;
-    clock.step(1000);
+    clock.run(1000);
     EXPECT_EQ(field(), stopped);
     EXPECT_NEAR(form.world().elapsed, elapsed + 1.0, 1e-9) << "the clock goes on";
 
