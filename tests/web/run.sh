@@ -9,7 +9,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build="${1:?usage: tests/web/run.sh BUILD}"
 
 [[ -d node_modules/playwright-core && node_modules/.package-lock.json -nt package-lock.json ]] || npm ci --no-audit --no-fund
-cmake --build "$build" --target web_reference_readouts web_reference_field kondrela-disc-masks render_icon
+cmake --build "$build" --target web_reference_readouts web_reference_field web_reference_pace kondrela-disc-masks render_icon
 
 site="$build/web-site"
 rm -rf "$site"
