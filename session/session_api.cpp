@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,6 +21,7 @@ kondrela::Session& session()
 
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
 KondrelaElectrodePanels electrode_panels{};
+kondrela::PaceReport pace_report{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -30,7 +32,7 @@ std::optional<std::uint32_t> seed_of(std::int64_t seed)
 
 std::uint32_t bits_of(const kondrela::Changes& changes)
 {
-    std::uint32_t bits = changes.captions << kApiCaptionShift;
+    std::uint32_t bits = changes.value_labels << kApiValueLabelShift;
     if (changes.field)
         bits |= kApiField;
     if (changes.field_electrons)
@@ -43,6 +45,8 @@ std::uint32_t bits_of(const kondrela::Changes& changes)
         bits |= kApiMeasurementRestarted;
     if (changes.running_changed)
         bits |= kApiRunningChanged;
+    if (changes.picture_state_changed)
+        bits |= kApiPictureStateChanged;
     return bits;
 }
 
@@ -58,6 +62,16 @@ void kondrela_new_session()
 std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed)
 {
     return bits_of(session().start_up(voltage, speed, seed_of(seed)));
+}
+
+std::uint32_t kondrela_advance(double elapsed_milliseconds)
+{
+    // A span runs no more than the catch-up whatever its length; it counts in
+    // the pace report, where beyond an hour the figures change no more.
+    constexpr double kLongestMilliseconds = 3.6e6;
+    const double milliseconds =
+        std::isnan(elapsed_milliseconds) ? 0.0 : std::clamp(elapsed_milliseconds, 0.0, kLongestMilliseconds);
+    return bits_of(session().advance(std::llround(milliseconds * 1000)));
 }
 
 std::uint32_t kondrela_frame()
@@ -110,6 +124,23 @@ void kondrela_set_decimal_separator(std::int32_t size)
     const auto length = static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, kondrela_text_buffer_size()));
     session().set_decimal_separator(std::string_view(text_buffer.data(), length));
 }
+
+std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }
+std::int32_t kondrela_clock_ticks_per_second() { return kondrela::kClockTicksPerSecond; }
+double kondrela_catch_up_milliseconds() { return static_cast<double>(kondrela::kCatchUpMicroseconds) / 1000; }
+double kondrela_model_milliseconds() { return static_cast<double>(session().model_microseconds()) / 1000; }
+double kondrela_frames_run() { return static_cast<double>(session().frames_run()); }
+double kondrela_clock_ticks() { return static_cast<double>(session().clock_ticks()); }
+
+double kondrela_pace_seconds()
+{
+    pace_report = session().pace_report();
+    return pace_report.seconds;
+}
+double kondrela_pace_frames_per_second() { return pace_report.frames_per_second; }
+double kondrela_pace_clock_seconds_per_second() { return pace_report.clock_seconds_per_second; }
+std::int32_t kondrela_pace_falls_behind() { return pace_report.falls_behind ? 1 : 0; }
+double kondrela_pace_behind_below() { return kondrela::PaceMeter::kBehindBelow; }
 
 std::int32_t kondrela_voltage() { return session().voltage(); }
 std::int32_t kondrela_speed() { return session().speed(); }

@@ -4,8 +4,8 @@
 // Only integers and pointers cross: no exceptions, no allocation per call.
 //
 // The calls that change something return the changes as bits:
-//   kApiField .. kApiRunningChanged below, and the Caption bits shifted
-//   left by kApiCaptionShift.
+//   kApiField .. kApiPictureStateChanged below, and the ValueLabel bits
+//   shifted left by kApiValueLabelShift.
 // Each function the WebAssembly module exports is marked KONDRELA_EXPORT.
 
 #include "electrode_signs.h"
@@ -22,8 +22,9 @@ enum : std::uint32_t {
     kApiReadoutsLiveChanged = 1u << 3,
     kApiMeasurementRestarted = 1u << 4,
     kApiRunningChanged = 1u << 5,
+    kApiPictureStateChanged = 1u << 6,
 };
-constexpr std::uint32_t kApiCaptionShift = 8;
+constexpr std::uint32_t kApiValueLabelShift = 8;
 
 // Forgets the session: what follows sees it as a new process would, before
 // its start-up.
@@ -31,6 +32,9 @@ void KONDRELA_EXPORT(kondrela_new_session)();
 
 // A seed of -1 (any negative value) takes the clock instead.
 std::uint32_t KONDRELA_EXPORT(kondrela_start_up)(std::int32_t voltage, std::int32_t speed, std::int64_t seed);
+// The time base (Session::advance): what falls due in the elapsed span of
+// real time, merged. Not a number or negative counts as none.
+std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 std::uint32_t KONDRELA_EXPORT(kondrela_regenerate)(std::int64_t seed);
 std::uint32_t KONDRELA_EXPORT(kondrela_set_voltage)(std::int32_t voltage);
@@ -42,6 +46,23 @@ std::uint32_t KONDRELA_EXPORT(kondrela_reset_measurement)();
 std::uint32_t KONDRELA_EXPORT(kondrela_refresh_readouts)();
 // UTF-8 bytes; the caller writes them into kondrela_text_buffer() first.
 void KONDRELA_EXPORT(kondrela_set_decimal_separator)(std::int32_t size);
+
+// The model's pace (session/session.h).
+std::int32_t KONDRELA_EXPORT(kondrela_frames_per_second)();
+std::int32_t KONDRELA_EXPORT(kondrela_clock_ticks_per_second)();
+double KONDRELA_EXPORT(kondrela_catch_up_milliseconds)();
+// What the time base reached and ran since start-up.
+double KONDRELA_EXPORT(kondrela_model_milliseconds)();
+double KONDRELA_EXPORT(kondrela_frames_run)();
+double KONDRELA_EXPORT(kondrela_clock_ticks)();
+// The pace report (Session::pace_report); the figures are taken when
+// kondrela_pace_seconds() is called and read by the other three.
+double KONDRELA_EXPORT(kondrela_pace_seconds)();
+double KONDRELA_EXPORT(kondrela_pace_frames_per_second)();
+double KONDRELA_EXPORT(kondrela_pace_clock_seconds_per_second)();
+std::int32_t KONDRELA_EXPORT(kondrela_pace_falls_behind)();
+// The share of full pace below which the model falls behind.
+double KONDRELA_EXPORT(kondrela_pace_behind_below)();
 
 std::int32_t KONDRELA_EXPORT(kondrela_voltage)();
 std::int32_t KONDRELA_EXPORT(kondrela_speed)();

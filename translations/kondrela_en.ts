@@ -177,8 +177,8 @@
         <translation>The animation is stopped.</translation>
     </message>
     <message>
-        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
-        <translation>The animation falls behind its pace: %1 frames a second instead of %2. The model counts electrons per second of its clock, so the measured current reads about %3 % low.</translation>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>The computer cannot run the model in real time: each second only %1 s of its clock pass (%2 frames instead of %3), so everything moves slower. The current per clock second stays right.</translation>
     </message>
     <message>
         <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>

@@ -114,27 +114,24 @@ void LiveCurrentChart::sampleMeasurement()
                      + QLatin1Char(' ') + paceText(state));
 }
 
-// The model counts electrons per clock second and a frame moves them a
-// step, so frames that fall behind their pace make the current read low by
-// the same ratio; a reading over a whole pace window below the threshold says
-// so.
+// The session's pace report. Frames and clock keep together, so a computer
+// too slow for the model slows the whole model down: the current per clock
+// second stays right, but everything moves slower than real time.
 QString LiveCurrentChart::paceText(const MainWindow::MeasurementState& state)
 {
     if (!state.running)
         return tr("Animace stojí.");
-    const double pace = state.frames_per_clock_second;
-    const bool fullWindow = state.pace_seconds >= kondrela::Session::kPaceTicks / double(kondrela::kClockTicksPerSecond);
-    if (fullWindow && pace < kSlowPace) {
-        const double low = 100 * (1 - pace / kondrela::kFramesPerSecond);
-        return tr("Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu "
-                  "hodin, naměřený proud proto vychází asi o %3 % nižší.")
-            .arg(decimal(pace, 1))
-            .arg(kondrela::kFramesPerSecond)
-            .arg(decimal(low, 0));
+    const kondrela::PaceReport& pace = state.pace;
+    if (pace.falls_behind) {
+        return tr("Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin "
+                  "(%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.")
+            .arg(decimal(pace.clock_seconds_per_second, 2))
+            .arg(decimal(pace.frames_per_second, 1))
+            .arg(kondrela::kFramesPerSecond);
     }
     return tr("Tempo animace: %1 snímků za sekundu (posledních %2 s).")
-        .arg(decimal(pace, 1))
-        .arg(decimal(state.pace_seconds, 1));
+        .arg(decimal(pace.frames_per_second, 1))
+        .arg(decimal(pace.seconds, 1));
 }
 
 void LiveCurrentChart::showPlot()

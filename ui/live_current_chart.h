@@ -23,9 +23,6 @@ class LiveCurrentChart : public QObject {
 
 public:
     static constexpr int kSampleInterval = 250;  // ms between samples
-    // Frames per clock second below which the readout warns that the
-    // current reads low.
-    static constexpr double kSlowPace = 97;
 
     // Draws into `view` and writes the readout into `status`, which stay the
     // caller's; follows the measurement of `form`.
@@ -37,6 +34,9 @@ public:
     // Takes one sample of the main window's measurement now.
     void sampleMeasurement();
     const kondrela::LiveCurrentTrace& trace() const;
+    // The readout's words for the session's pace report (the page's live
+    // tab says the same).
+    static QString paceText(const MainWindow::MeasurementState& state);
 
 private:
     void clear();

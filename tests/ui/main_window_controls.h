@@ -46,8 +46,7 @@ struct MainWindowControls {
         find(mainWindow, rateValue, "rateValue");
         find(mainWindow, teamLabel, "teamLabel");
         find(mainWindow, websiteLabel, "websiteLabel");
-        find(mainWindow, frameTimer, "frameTimer");
-        find(mainWindow, clockTimer, "clockTimer");
+        find(mainWindow, paceTimer, "paceTimer");
     }
 
     // The metal, and the electrode panels on its right and left.
@@ -78,9 +77,8 @@ struct MainWindowControls {
     QLabel* teamLabel = nullptr;
     QLabel* websiteLabel = nullptr;
 
-    // The timers behind the frames and the measurement's clock.
-    IntervalTimer* frameTimer = nullptr;
-    IntervalTimer* clockTimer = nullptr;
+    // The timer that passes real time to the session's time base.
+    IntervalTimer* paceTimer = nullptr;
 
     // Every control that is a widget, in one order for every window.
     std::vector<QWidget*> widgets() const

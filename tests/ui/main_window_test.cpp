@@ -3,6 +3,7 @@
 #include "cell_font.h"
 #include "interval_timer.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -158,8 +159,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
     EXPECT_EQ(controls.field->geometry(), QRect(48, 40, 921, 521));
     EXPECT_EQ(controls.negativeElectrode->geometry(), QRect(968, 40, 49, 521));
     EXPECT_EQ(controls.positiveElectrode->geometry(), QRect(0, 40, 49, 521));
-    EXPECT_EQ(controls.frameTimer->interval(), 10) << "the model's pace";
-    EXPECT_EQ(controls.clockTimer->interval(), 100);
+    EXPECT_EQ(controls.paceTimer->interval(), 10) << "asks for the time once a frame interval";
 }
 
 // The panels lie over the field's edge columns, so their border lines show
@@ -201,8 +201,7 @@ TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
     EXPECT_EQ(controls.rateValue->text(), QStringLiteral("0"));
     EXPECT_EQ(controls.runButton->text(), QStringLiteral("Stop"));
     EXPECT_FALSE(controls.measureBox->isChecked());
-    EXPECT_TRUE(controls.frameTimer->isEnabled());
-    EXPECT_TRUE(controls.clockTimer->isEnabled());
+    EXPECT_TRUE(controls.paceTimer->isEnabled());
 
     const World& world = mainWindow.world();
     EXPECT_EQ(world.voltage, 0);
@@ -460,22 +459,29 @@ TEST_F(MainWindowTest, SpeedBarSetsTheHopLength)
 
 TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
 {
-    auto* frames = controls.frameTimer;
+    ManualClock clock(mainWindow);
     auto* button = controls.runButton;
+    QTest::keyClick(controls.voltageBar, Qt::Key_End);
+    tickMeasurement();
+    clock.step(100);
     click(controls.runButton);
     EXPECT_EQ(button->text(), QStringLiteral("start"));
     EXPECT_FALSE(mainWindow.world().running);
-    EXPECT_FALSE(frames->isEnabled());
-    EXPECT_TRUE(controls.clockTimer->isEnabled()) << "the clock goes on";
+    EXPECT_TRUE(controls.paceTimer->isEnabled());
     const QImage stopped = field();
-    QTest::qWait(60);
+    const double elapsed = mainWindow.world().elapsed;
+    clock.run(1000);
     EXPECT_EQ(field(), stopped);
+    EXPECT_NEAR(mainWindow.world().elapsed, elapsed + 1.0, 1e-9) << "the clock goes on";
 
+    clock.step(5);
     click(controls.runButton);
     EXPECT_EQ(button->text(), QStringLiteral("stop"));
     EXPECT_TRUE(mainWindow.world().running);
-    EXPECT_TRUE(frames->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field() != stopped; }, 2000));
+    clock.step(9);
+    EXPECT_EQ(field(), stopped) << "the first frame comes a whole frame interval after the start";
+    clock.step(1);
+    EXPECT_NE(field(), stopped);
 }
 
 TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
@@ -587,12 +593,14 @@ TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
 
 TEST_F(MainWindowTest, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
 {
+    ManualClock clock(mainWindow);
     stopFrames();
-    QTest::qWait(250);
+    clock.step(250);
     EXPECT_EQ(mainWindow.world().elapsed, 0.0) << "open circuit";
 
     QTest::keyClick(controls.voltageBar, Qt::Key_Right);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow.world().elapsed >= 0.2; }, 2000));
+    clock.step(200);
+    EXPECT_NEAR(mainWindow.world().elapsed, 0.2, 1e-9);
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0")) << "no frame, no readout";
 }
 

@@ -8,6 +8,7 @@
 #include "interval_timer.h"
 #include "live_current_chart.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "measuring_menu.h"
 #include "measuring_window.h"
 
@@ -56,7 +57,7 @@ MeasuringMenu& menuOf(MainWindow& mainWindow)
 {
     auto* menu = mainWindow.findChild<MeasuringMenu*>();
     if (menu == nullptr)
-        throw std::runtime_error("the main window has no measuring menu");
+        throw std::runtime_error("the mainWindow has no measuring menu");
     return *menu;
 }
 
@@ -69,24 +70,6 @@ int threadCount()
     return count;
 }
 
-// Frames and clock ticks then come only when a test asks for them.
-void stopTimers(MainWindow& mainWindow)
-{
-    const MainWindowControls controls(mainWindow);
-    controls.frameTimer->setEnabled(false);
-    controls.clockTimer->setEnabled(false);
-}
-
-// The window's own handlers, as its timers call them.
-void frame(MainWindow& mainWindow)
-{
-    emit MainWindowControls(mainWindow).frameTimer->tick();
-}
-
-void clockTick(MainWindow& mainWindow)
-{
-    emit MainWindowControls(mainWindow).clockTimer->tick();
-}
 
 // ---- Opening the window ------------------------------------------------------
 
@@ -201,20 +184,26 @@ protected:
     void setVoltage(int volts) { MainWindowControls(mainWindow).voltageBar->setValue(volts); }
     void tickBox(bool ticked) { MainWindowControls(mainWindow).measureBox->setChecked(ticked); }
 
+    // Frames and clock ticks then come only when a test lets time pass.
+    ManualClock& manualClock()
+    {
+        if (!clock)
+            clock.emplace(mainWindow);
+        return *clock;
+    }
+
     // A second of the window's life at the nominal pace, sampled as the chart
     // samples it.
     void runSecond()
     {
-        for (int n = 1; n <= 100; ++n) {
-            frame(mainWindow);
-            if (n % 10 == 0)
-                clockTick(mainWindow);
-            if (n % 25 == 0)
-                window->liveChart().sampleMeasurement();
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            manualClock().run(kondrela::kFrameIntervalMs * 25);
+            window->liveChart().sampleMeasurement();
         }
     }
 
     MainWindow mainWindow{nullptr, 11u};
+    std::optional<ManualClock> clock;
     MeasuringWindow* window = nullptr;
     std::vector<QXYSeries*> live_series;
 };
@@ -236,7 +225,7 @@ TEST_F(LiveChartTest, GetsPointsWhileMeasuring)
 // times a power of ten apart), with every point inside.
 TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
 {
-    stopTimers(mainWindow);
+    manualClock();
     setVoltage(100);
     tickBox(true);
     for (int second = 0; second < 7; ++second)
@@ -267,7 +256,7 @@ TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
 
 TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
 {
-    stopTimers(mainWindow);
+    manualClock();
     setVoltage(100);
     tickBox(true);
     for (int second = 0; second < 6; ++second)
@@ -289,7 +278,7 @@ TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
 
 TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
 {
-    stopTimers(mainWindow);
+    manualClock();
     struct Restart {
         const char* how;
         std::function<void()> act;
@@ -300,10 +289,10 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
         {"box unticked and ticked again",
          [this] {
              tickBox(false);
-             frame(mainWindow);
+             manualClock().step(kondrela::kFrameIntervalMs);
              window->liveChart().sampleMeasurement();
              tickBox(true);
-             frame(mainWindow);
+             manualClock().step(kondrela::kFrameIntervalMs);
              window->liveChart().sampleMeasurement();
          }},
     };
@@ -322,47 +311,44 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
     }
 }
 
-// The status line tells the frames per clock second, and says the current
-// reads low once a whole 5 s of clock went by below the pace.
-TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheFramesFallBehind)
+// The status line tells the frames per real second, and says the model runs
+// slower than real time once a whole 5 s went by below its pace: the pace
+// timer fired late, by more than the time base catches up.
+TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheModelFallsBehind)
 {
-    stopTimers(mainWindow);
+    manualClock();
     setVoltage(100);
     tickBox(true);
     auto* status = window->findChild<QLabel*>(QStringLiteral("liveStatus"));
     ASSERT_NE(status, nullptr);
     struct Case {
         const char* what;
-        int frames_per_tick;
-        int ticks;
+        double step_ms;
+        int steps;
         bool warns;
         const char* shown;
     };
     const Case cases[] = {
-        {"full pace", 10, 60, false, "100.0 snímků"},
-        {"behind for a second only", 9, 10, false, "98.0 snímků"},
-        {"behind for 5 s", 9, 50, true, "90.0 snímků"},
-        {"back to full pace", 10, 50, false, "100.0 snímků"},
+        {"full pace", 100, 60, false, "100.0 snímků za sekundu (posledních 5.0 s)"},
+        {"one late tick, caught up", 300, 1, false, "99.0 snímků"},
+        {"back to full pace", 100, 50, false, "100.0 snímků"},
+        {"a stall of a second in the last 5", 1000, 1, true, "jen 0.85 s jeho hodin (85.0 snímků místo 100)"},
+        {"late all along", 300, 20, true, "jen 0.83 s jeho hodin (83.3 snímků místo 100)"},
+        {"back to full pace again", 100, 50, false, "100.0 snímků"},
     };
     for (const Case& c : cases) {
-        for (int tick = 0; tick < c.ticks; ++tick) {
-            for (int n = 0; n < c.frames_per_tick; ++n)
-                frame(mainWindow);
-            clockTick(mainWindow);
-        }
+        for (int step = 0; step < c.steps; ++step)
+            manualClock().step(c.step_ms);
         window->liveChart().sampleMeasurement();
         const QString text = status->text();
         EXPECT_EQ(text.contains(QStringLiteral("nestíhá")), c.warns) << c.what << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.what << ": " << text.toStdString();
-        if (c.warns) {
-            EXPECT_TRUE(text.contains(QStringLiteral("o 10 %"))) << "reads low by the pace's shortfall";
-        }
     }
 }
 
 TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)
 {
-    stopTimers(mainWindow);
+    manualClock();
     setVoltage(100);
     runSecond();
     runSecond();
@@ -579,9 +565,9 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
 
 // ---- The headless run against the window's own cycle ---------------------------
 
-// The window started from a seed, driven at the nominal pace (a clock tick
-// after every tenth frame, the reset button once the warm-up is over),
-// measures what the headless run measures.
+// The window started from a seed, its time base driven at the nominal pace
+// (the reset button pressed once the warm-up is over), measures what the
+// headless run measures.
 TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
 {
     const kondrela::RunSettings settings[] = {
@@ -599,7 +585,7 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
         controls.speedBar->setValue(s.speed);
         controls.voltageBar->setValue(s.voltage);
         controls.measureBox->setChecked(true);
-        stopTimers(mainWindow);
+        ManualClock clock(mainWindow);
         auto* reset = controls.resetButton;
 
         const int warmup_frames = s.warmup_seconds * 100;
@@ -607,9 +593,7 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
         if (warmup_frames == 0)
             reset->click();
         for (int n = 1; n <= all_frames; ++n) {
-            frame(mainWindow);
-            if (n % 10 == 0)
-                clockTick(mainWindow);
+            clock.step(kondrela::kFrameIntervalMs);
             if (n == warmup_frames)
                 reset->click();
         }

@@ -18,6 +18,7 @@
 #include "interval_timer.h"
 #include "kept.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "pixels.h"
 #include "world_invariants.h"
 
@@ -212,11 +213,8 @@ protected:
 
     AssertionResult windowAgrees() const
     {
-        if (world.running != controls.frameTimer->isEnabled())
-            return AssertionFailure() << "running is " << world.running << " but the frame timer is "
-                                      << (controls.frameTimer->isEnabled() ? "on" : "off");
-        if (!controls.clockTimer->isEnabled())
-            return AssertionFailure() << "the clock timer stopped";
+        if (!controls.paceTimer->isEnabled())
+            return AssertionFailure() << "the pace timer stopped";
         if (world.circuit_closed != expected_circuit)
             return AssertionFailure() << "circuit_closed " << world.circuit_closed << ", expected " << expected_circuit;
         if (world.circuit_closed == 0 && world.passed != 0)
@@ -273,7 +271,7 @@ protected:
     AssertionResult runFrame()
     {
         const Before was = before();
-        Q_EMIT controls.frameTimer->tick();
+        mainWindow.showNextFrame();
         ++frames_run;
         if (measuring) {
             expected_circuit = 1;
@@ -294,7 +292,7 @@ protected:
         note("clock tick");
         ++clock_ticks;
         const Before was = before();
-        Q_EMIT controls.clockTimer->tick();
+        mainWindow.tickClock();
         return all_hold({kept(kondrela::testing::clock_tick_kept(was.elapsed, was.passed, world)), windowAgrees()});
     }
 
@@ -500,6 +498,9 @@ protected:
     MainWindow mainWindow;
     World& world = mainWindow.world();
     const MainWindowControls controls{mainWindow};
+    // The monkey steps the frames and the clock by hand; the pace timer finds
+    // no time passed.
+    const ManualClock clock{mainWindow};
 
     const std::uint32_t seed = qEnvironmentVariableIsSet("KONDRELA_MONKEY_SEED")
         ? qEnvironmentVariable("KONDRELA_MONKEY_SEED").toUInt()

@@ -206,11 +206,12 @@ describe('live current', () => {
   test('reports the page\'s pace in frames a second', async () => {
     const { page, close } = await openPage('?seed=1');
     await page.keyboard.press('Control+m');
-    await page.waitForFunction(() => /\d+ snímků za sekundu/.test(document.getElementById('livePace').textContent), null, { timeout: 10_000 });
-    const rate = await page.evaluate(() => kondrelaTest.measuring.framesPerSecond);
-    // Over a span of at least 1 s a stalled page catches up by at most 250 ms
-    // of frames, so a busy machine may count up to 125 (and one frame more).
-    assert.ok(rate > 50 && rate <= 126, `rate ${rate}`);
+    await page.waitForFunction(() => kondrelaTest.measuring.paceReport?.seconds >= 1, null, { timeout: 10_000 });
+    const { framesPerSecond: rate, seconds } = await page.evaluate(() => kondrelaTest.measuring.paceReport);
+    // The time base never runs ahead of real time: at most a frame more than
+    // 100 a second over the span; a busy machine may fall behind.
+    assert.ok(rate > 50 && rate <= 100 + 1 / seconds, `rate ${rate}`);
+    assert.match(await page.textContent('#livePace'), /snímků za sekundu|nestíhá/);
     await close();
   });
 });

@@ -4,8 +4,12 @@
 //   import { loadCore, Changes } from './kondrela-core.js';
 //   const core = await loadCore();          // or loadCore(urlOrBytesOrModule)
 //   core.startUp(40, 1);                    // voltage 0..100, speed 1..5, seed (default: the clock)
-//   setInterval(() => { const c = core.frame(); draw(c); }, 1000 / core.FRAMES_PER_SECOND);
-//   setInterval(() => core.clockTick(), 1000 / core.CLOCK_TICKS_PER_SECOND);
+//   let last = performance.now();
+//   requestAnimationFrame(function step(now) {
+//     draw(core.advance(now - last));       // the frames and clock ticks that fell due
+//     last = now;
+//     requestAnimationFrame(step);
+//   });
 //
 // loadCore(source) takes the module's URL (string or URL; by default
 // kondrela-core.wasm beside this file), its bytes (ArrayBuffer, typed array),
@@ -16,18 +20,23 @@
 //   newSession()                     forgets everything, as a fresh module would
 //   startUp(voltage, speed, seed?)   the window's start-up; no seed (or null, or
 //                                    a negative one) seeds from the clock
+//   advance(ms)                      the time base: runs the frames and clock ticks
+//                                    that fall due in ms of real time (at most
+//                                    250 ms of model time), their changes merged
 //   frame()                          one frame: atoms, hops, motion, readouts
 //   regenerate(seed?)                a new piece of metal
 //   setVoltage(v), setSpeed(s)       the bars
 //   setMeasureBox(ticked)            the measure box (boolean)
 //   toggleRunning()                  stop / go on
 //   clockTick()                      one 100 ms tick of the measurement clock
+//                                    (frame() and clockTick() step by hand; the
+//                                    time base is what keeps the model's pace)
 //   resetMeasurement()               the reset button
 //   refreshReadouts()                the readouts shown again from the world
 //   setDecimalSeparator(text)        the time readout's separator (default ".")
 // Each of these but setMeasureBox, clockTick and setDecimalSeparator returns
 // what it changed as bits: test them with Changes (below), e.g.
-// `c & Changes.field`, `c & Changes.rateCaption`.
+// `c & Changes.field`, `c & Changes.rateValue`.
 //
 // What to draw, read after a call:
 //   voltage(), speed(), running(), measuring(), readoutsLive(), signsShown(),
@@ -38,6 +47,14 @@
 //                                    { edgeColumn, sign, signLeft }; cellHeightAt(pixels)
 //                                    measures the sign face's cell, once, for fontPixels
 //   elapsed(), passed()              the measured seconds and electrons (numbers)
+//   paceReport()                     { seconds, framesPerSecond, clockSecondsPerSecond,
+//                                    fallsBehind }: how the model kept pace with
+//                                    real time over about the last 5 s of it
+//   modelMs(), framesRun(), clockTicks()   what the time base reached and ran
+//   FRAMES_PER_SECOND, CLOCK_TICKS_PER_SECOND, CATCH_UP_MS, PACE_BEHIND_BELOW
+//                                    the model's pace, the most model time one
+//                                    advance runs, and the share of full pace
+//                                    below which the model falls behind
 //   timeText(), passedText(), rateText()   the readouts' texts (strings)
 //   atomX(), atomY()                 Int32Array(180): atom column * 10 + row
 //   electronX(), electronY()         Int32Array(181): electrons 1..180, slot 0 unused
@@ -66,11 +83,12 @@ export const Changes = Object.freeze({
   readoutsLiveChanged: 1 << 3,   // readoutsLive() turned
   measurementRestarted: 1 << 4,  // by a new voltage or the reset
   runningChanged: 1 << 5,
-  voltageCaption: 1 << 8,        // the captions whose text changed
-  speedCaption: 1 << 9,
-  timeCaption: 1 << 10,
-  passedCaption: 1 << 11,
-  rateCaption: 1 << 12,
+  pictureStateChanged: 1 << 6,   // announce the pictures' descriptions anew
+  voltageValue: 1 << 8,          // the value labels whose text changed
+  speedValue: 1 << 9,
+  timeValue: 1 << 10,
+  passedValue: 1 << 11,
+  rateValue: 1 << 12,
 });
 
 export { SweepField } from './core-sweep.js';
@@ -113,15 +131,17 @@ class Core {
     this.#api = api;
     const memory = new ModuleMemory(api);
     Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory));
+    this.FRAMES_PER_SECOND = api.kondrela_frames_per_second();
+    this.CLOCK_TICKS_PER_SECOND = api.kondrela_clock_ticks_per_second();
+    this.CATCH_UP_MS = api.kondrela_catch_up_milliseconds();
+    this.PACE_BEHIND_BELOW = api.kondrela_pace_behind_below();
   }
-
-  FRAMES_PER_SECOND = 100;
-  CLOCK_TICKS_PER_SECOND = 10;
 
   get memory() { return this.#api.memory; }
 
   newSession() { this.#api.kondrela_new_session(); }
   startUp(voltage, speed, seed) { return this.#api.kondrela_start_up(voltage, speed, seedOf(seed)); }
+  advance(milliseconds) { return this.#api.kondrela_advance(Number(milliseconds)); }
   frame() { return this.#api.kondrela_frame(); }
   regenerate(seed) { return this.#api.kondrela_regenerate(seedOf(seed)); }
   setVoltage(voltage) { return this.#api.kondrela_set_voltage(voltage); }
@@ -176,6 +196,20 @@ class Core {
   }
   elapsed() { return this.#api.kondrela_elapsed(); }
   passed() { return this.#api.kondrela_passed(); }
+
+  modelMs() { return this.#api.kondrela_model_milliseconds(); }
+  framesRun() { return this.#api.kondrela_frames_run(); }
+  clockTicks() { return this.#api.kondrela_clock_ticks(); }
+
+  paceReport() {
+    const seconds = this.#api.kondrela_pace_seconds();
+    return {
+      seconds,
+      framesPerSecond: this.#api.kondrela_pace_frames_per_second(),
+      clockSecondsPerSecond: this.#api.kondrela_pace_clock_seconds_per_second(),
+      fallsBehind: this.#api.kondrela_pace_falls_behind() !== 0,
+    };
+  }
 
   #text(which) {
     const length = this.#api.kondrela_readout_text(which);

@@ -1,26 +1,21 @@
 // The measuring panel's live tab (ui/live_current_chart.cpp): the page's own
 // measurement sampled a few times a second into the module's live current
-// and chart, drawn with the readout under it, and the page's pace.
+// and chart, drawn with the readout under it, and the session's pace report.
 
 import { drawChart } from './chart.js';
 import { make, makeSvg } from './dom.js';
 
 const kSampleInterval = 250;     // ms between samples of the live current (the desktop's)
-const kPaceSpan = 2000;          // ms of frames over which the pace is counted
-const kFullPace = 100;           // frames a second
 
 export class LiveTab {
   // panel: the panel's core, tr, page (its own texts), number, fixed and
-  // widgetText; measurement() the page's { measuring, elapsed, passed };
-  // pace the page's Pace.
-  constructor(panel, { measurement, pace }) {
+  // widgetText; measurement() the page's { measuring, elapsed, passed }.
+  constructor(panel, { measurement }) {
     this.panel = panel;
     this.core = panel.core;
     this.measurement = measurement;
-    this.pace = pace;
     this.tr = panel.tr;
     this.wasMeasuring = false;
-    this.paceSamples = [];
     this.build();
     this.draw();
   }
@@ -72,23 +67,19 @@ export class LiveTab {
       number.format(this.core.liveWindowSeconds()));
   }
 
-  // Frames a second of the page's clock: below the full pace on a device
-  // too slow for the model, whose measurement then runs slow.
+  // The session's pace report in the desktop's words (LiveCurrentChart::paceText).
   showPace() {
-    const now = performance.now();
-    this.paceSamples.push({ now, frames: this.pace.framesRun, running: this.pace.framesRunning && document.visibilityState === 'visible' });
-    while (this.paceSamples.length > 2 && now - this.paceSamples[1].now >= kPaceSpan) this.paceSamples.shift();
-    const first = this.paceSamples[0];
-    if (!this.paceSamples.every((s) => s.running) || now - first.now < kPaceSpan / 2) {
-      if (!this.paceSamples.at(-1).running) this.livePace.textContent = '';
-      return;
+    const { fixed } = this.panel;
+    const report = this.core.paceReport();
+    this.paceReport = report;
+    if (!this.core.running()) this.livePace.textContent = this.tr('liveStopped');
+    else if (report.fallsBehind) {
+      this.livePace.textContent = this.tr('livePaceBehind',
+        fixed(report.clockSecondsPerSecond, 2), fixed(report.framesPerSecond, 1), this.core.FRAMES_PER_SECOND);
+    } else {
+      this.livePace.textContent = this.tr('livePace', fixed(report.framesPerSecond, 1), fixed(report.seconds, 1));
     }
-    const rate = ((this.pace.framesRun - first.frames) * 1000) / (now - first.now);
-    this.framesPerSecond = rate;
-    this.livePace.textContent = rate < 0.95 * kFullPace
-      ? this.tr('pageBehind', this.panel.fixed(rate, 0), kFullPace)
-      : this.tr('pagePace', this.panel.fixed(Math.min(rate, kFullPace), 0));
-    this.livePace.classList.toggle('behind', rate < 0.95 * kFullPace);
+    this.livePace.classList.toggle('behind', report.fallsBehind);
   }
 
   // The module's chart: its points and axes as they are now.

@@ -21,16 +21,16 @@ const kSmallestFaceScale = 0.6;  // beside the window only while the face keeps 
 
 export class MeasuringPanel {
   // core: the page's module; measuring: page/window.json's measuring part;
-  // measurement() the page's { measuring, elapsed, passed }; pace the page's
-  // Pace; workers: how many (null: one per core but one).
-  constructor({ core, measuring, tr, workers, measurement, pace, face, stage }) {
+  // measurement() the page's { measuring, elapsed, passed }; workers: how
+  // many (null: one per core but one).
+  constructor({ core, measuring, tr, workers, measurement, face, stage }) {
     Object.assign(this, { core, face, stage, tr });
     this.widgets = measuring.widgets;
     this.title = tr.form('MeasuringWindow', { text: measuring.title, translated: true });
     this.number = new Intl.NumberFormat(navigator.language, { useGrouping: false, maximumFractionDigits: 6 });
     this.fixed = (value, decimals) => new Intl.NumberFormat(navigator.language,
       { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
-    this.build({ measurement, pace, workers: workers ?? Math.max(1, (navigator.hardwareConcurrency || 2) - 1) });
+    this.build({ measurement, workers: workers ?? Math.max(1, (navigator.hardwareConcurrency || 2) - 1) });
     this.listen();
   }
 
@@ -38,7 +38,7 @@ export class MeasuringPanel {
     return this.tr.form('MeasuringWindow', this.widgets[name]?.[key]);
   }
 
-  build({ measurement, pace, workers }) {
+  build({ measurement, workers }) {
     this.menu = new MeasuringMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this });
     this.element = make('section', { id: 'measuring', role: 'dialog', 'aria-labelledby': 'measuringTitle', hidden: '' });
     const header = make('header');
@@ -52,7 +52,7 @@ export class MeasuringPanel {
       tabs.append(button);
       return button;
     });
-    this.live = new LiveTab(this, { measurement, pace });
+    this.live = new LiveTab(this, { measurement });
     this.characteristic = new CharacteristicTab(this, { workers });
     this.tabPanels = [this.live.element, this.characteristic.element];
     this.element.append(header, tabs, ...this.tabPanels);
@@ -131,7 +131,7 @@ export class MeasuringPanel {
 
   // What the page and its tests reach through the panel.
   measurementRestarted() { this.live.measurementRestarted(); }
-  get framesPerSecond() { return this.live.framesPerSecond; }
+  get paceReport() { return this.live.paceReport; }
   get sweep() { return this.characteristic.sweep; }
   get sweepRunning() { return this.characteristic.sweepRunning; }
   startSweep() { return this.characteristic.startSweep(); }
