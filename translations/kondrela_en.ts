@@ -133,14 +133,6 @@
         <source>Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.</source>
         <translation>The computation failed (%1); the points of %2 finished settings stay.</translation>
     </message>
-    <message>
-        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
-        <translation>The page runs %1 frames a second, at its full pace.</translation>
-    </message>
-    <message>
-        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
-        <translation>The page cannot keep its pace: %1 frames a second instead of %2, so the measurement runs slower than the clock.</translation>
-    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

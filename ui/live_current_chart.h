@@ -41,7 +41,6 @@ public:
 private:
     void clear();
     void showPlot();
-    static QString paceText(const MainWindow::MeasurementState& state);
 
     QPointer<MainWindow> form_;
     QLabel* status_;
