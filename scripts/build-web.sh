@@ -7,7 +7,8 @@
 # DIR gets index.html, the page's modules (page/), the core in WebAssembly
 # with its loader (core/), the fonts with their licence (fonts/), the icons,
 # the web app manifest and the service worker that keeps it all for offline
-# use. The window's layout and texts come from ui/main_window.ui and
+# use, and version.json (the version shown, the commit and the build's
+# name). The window's layout and texts come from ui/main_window.ui and
 # translations/kondrela_en.ts (the measuring panel's from
 # ui/measuring_window.ui), the discs from the desktop's own sprites
 # (tools/disc-masks), all made anew on every build.
@@ -56,17 +57,28 @@ for size in 192 512; do
   "$tools_build/desktop/render_icon" "$icon" "$size" "$staging/icons/kondrela-$size.png"
 done
 
-# The service worker caches every file, under a name that changes with them.
+# The build's version, which the page shows: the project's, with
+# $KONDRELA_VERSION_SUFFIX after it, and the commit it was built from.
+release=$(sed -n 's/^project(kondrela VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)${KONDRELA_VERSION_SUFFIX:-}
+commit=$(git rev-parse --short=12 HEAD 2> /dev/null || echo unknown)
+RELEASE="$release" COMMIT="$commit" node -e '
+  process.stdout.write(JSON.stringify({ version: process.env.RELEASE, commit: process.env.COMMIT }));' > "$staging/release.json"
+
+# The service worker caches every file under the build's name, which
+# changes with any of them; version.json tells the page that name.
 (
   cd "$staging"
   files=$(find . -type f | sed 's|^\./||' | LC_ALL=C sort)
-  version=$(for f in $files; do sha256sum "$f"; done | sha256sum | cut -c1-16)
-  list=$(printf '%s\n' "./" $files | sed 's/.*/  "&",/' | sed '$ s/,$//')
+  build=$(for f in $files; do sha256sum "$f"; done | sha256sum | cut -c1-16)
+  list=$(printf '%s\n' "./" version.json $files | grep -vx release.json | sed 's/.*/  "&",/' | sed '$ s/,$//')
   list=$(printf '[\n%s\n]' "$list")
-  LIST="$list" VERSION="$version" node -e '
+  LIST="$list" BUILD="$build" node -e '
     const fs = require("fs");
-    const text = fs.readFileSync(process.argv[1], "utf8")
-      .replace("@VERSION@", process.env.VERSION).replace("@FILES@", process.env.LIST);
+    const release = JSON.parse(fs.readFileSync("release.json", "utf8"));
+    fs.writeFileSync("version.json", JSON.stringify({ ...release, build: process.env.BUILD }) + "\n");
+    fs.rmSync("release.json");
+    const text = fs.readFileSync(process.argv[1], "utf8").replace("@BUILD@", process.env.BUILD)
+      .replace("@RELEASE@", JSON.stringify(release)).replace("@FILES@", process.env.LIST);
     fs.writeFileSync("sw.js", text);' "$OLDPWD/web/sw.js"
 )
 

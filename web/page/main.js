@@ -10,6 +10,8 @@ import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
 import { readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
+import { extendTestHook } from './test-hooks.js';
+import { startOfflineCopy } from './version.js';
 
 // The page's own texts, which the desktop window does not have.
 const kPageTexts = {
@@ -203,8 +205,7 @@ async function start() {
     console.error(error);
     showMessage(`${texts.failed} ${error.message}`);
   }
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register(new URL('../sw.js', import.meta.url)).catch((error) => console.warn('Kondrela: no offline copy:', error));
+  startOfflineCopy(parameters.language);
 }
 
 // What the browser tests look at; advance() only with ?clock=manual.
@@ -223,6 +224,7 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
       pace.advance(ms);
     },
   };
+  extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);
   document.documentElement.dataset.ready = 'true';
 }
 

@@ -4,7 +4,11 @@
 // same fields, are handed out in their order, each to the next worker that
 // is free; run r of every setting starts from seed + r whichever worker runs
 // it, so the results do not depend on the number of workers. The page's
-// module keeps the results, the summaries and the CSV.
+// module keeps the results, the summaries and the CSV. Any failure of a
+// worker (an error event, an error it reports, a message that does not
+// arrive whole) ends the whole sweep at once, naming the setting.
+
+import { describeFailure, sweepWorkerUrl } from './sweep-faults.js';
 
 export class Sweep {
   // core: the page's module, its fields read and its plan of `rows` rows
@@ -12,7 +16,8 @@ export class Sweep {
   // text], ...] as read; workers: how many at most.
   // onFrames() follows the progress, onRow(row, runsDone) each finished row
   // with the runs of its setting now done,
-  // onEnd({ failed, message }) the end: all rows done, or a worker failed.
+  // onEnd({ failed, message }) the end: all rows done, or a worker failed
+  // (the message names the setting).
   constructor({ core, rows, module, fields, workers, onFrames, onRow, onEnd }) {
     Object.assign(this, { core, rows, onFrames, onRow, onEnd });
     this.totalFrames = core.sweepTotalFrames();
@@ -21,15 +26,16 @@ export class Sweep {
     this.nextRow = 0;
     this.running = true;
     this.workers = [];
+    this.rowOf = new Map();
     const count = Math.max(1, Math.min(workers, this.rows));
     for (let n = 0; n < count; ++n) {
-      const worker = new Worker(new URL('sweep-worker.js', import.meta.url), { type: 'module' });
+      const worker = new Worker(sweepWorkerUrl(), { type: 'module' });
       worker.onmessage = ({ data }) => this.#message(worker, data);
       worker.onerror = (event) => {
         event.preventDefault();
-        this.#fail(event.message || 'error');
+        this.#fail(worker, event.message);
       };
-      worker.onmessageerror = () => this.#fail('messageerror');
+      worker.onmessageerror = () => this.#fail(worker, 'messageerror');
       worker.postMessage({ type: 'plan', module, fields });
       this.workers.push(worker);
     }
@@ -39,12 +45,15 @@ export class Sweep {
 
   #handOut(worker) {
     if (this.nextRow >= this.rows) return;
+    this.rowOf.set(worker, this.nextRow);
     worker.postMessage({ type: 'row', row: this.nextRow++ });
   }
 
   #message(worker, data) {
     if (!this.running) return;
-    if (data.type === 'ready') {
+    if (data.type === 'error') {
+      this.#fail(worker, data.message);
+    } else if (data.type === 'ready') {
       this.#handOut(worker);
     } else if (data.type === 'frames') {
       this.framesRun += data.frames;
@@ -62,10 +71,11 @@ export class Sweep {
     }
   }
 
-  #fail(message) {
+  #fail(worker, error) {
     if (!this.running) return;
     this.#stop();
-    this.onEnd({ failed: true, message });
+    const row = this.rowOf.get(worker) ?? Math.min(this.nextRow, this.rows - 1);
+    this.onEnd({ failed: true, message: describeFailure(this.core, row, error) });
   }
 
   #stop() {

@@ -1,0 +1,44 @@
+// What the sweep says when a worker fails, naming the setting it was
+// computing, and the worker's address: the page's build (so the offline copy
+// gives the worker that build's files) and, in tests, a fault to inject.
+
+import { pageBuild } from './version.js';
+
+// The failure's description, in both languages.
+const kFaultTexts = {
+  cs: {
+    setting: 'nastavení %1 V, rychlost %2: %3',
+    silent: 'vlákno skončilo bez zprávy',
+  },
+  en: {
+    setting: 'setting %1 V, speed %2: %3',
+    silent: 'the worker ended without a message',
+  },
+};
+
+// Faults a test can inject: where the worker fails (its start or the row
+// it is handed) and how.
+export const kFaultKinds = ['throw', 'reject', 'import', 'instantiate', 'memory', 'script'];
+let fault = null;
+
+export function injectSweepFault(kind, row) {
+  if (kind !== null && !kFaultKinds.includes(kind)) throw new Error(`no fault "${kind}"`);
+  fault = kind === null ? null : { kind, row };
+}
+
+export function sweepWorkerUrl() {
+  const url = new URL(fault?.kind === 'script' ? 'no-such-sweep-worker.js' : 'sweep-worker.js', import.meta.url);
+  if (pageBuild()) url.searchParams.set('build', pageBuild());
+  if (fault) {
+    url.searchParams.set('fault', fault.kind);
+    url.searchParams.set('faultRow', String(fault.row));
+  }
+  return url;
+}
+
+// row: the row the worker was computing, or the next one to hand out.
+export function describeFailure(core, row, error) {
+  const texts = kFaultTexts[document.documentElement.lang] ?? kFaultTexts.cs;
+  return texts.setting.replace('%1', core.sweepRowVoltage(row)).replace('%2', core.sweepRowSpeed(row))
+    .replace('%3', error || texts.silent);
+}
