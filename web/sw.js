@@ -11,7 +11,7 @@
 // Which client uses which build is kept in a cache of its own (kClients), as
 // the service worker may be stopped and started again between two requests.
 // A worker is known by the build in its script's URL (?build=...), which
-// the page adds; a page tells its build in a message ({ type: 'client', build })
+// the page adds, or else as its page's; a page tells its build in a message ({ type: 'client', build })
 // and asks the newest build with { type: 'version' } on a MessageChannel port.
 
 const kBuild = '@BUILD@';
@@ -40,16 +40,21 @@ async function rememberedBuild(id) {
   return build;
 }
 
-// The build a client runs: as remembered, else from its script's URL (a
-// worker), else the newest.
+// The build a client runs: as remembered, else the newest.
 async function buildOf(id) {
-  if (!id) return kBuild;
-  const remembered = await rememberedBuild(id);
-  if (remembered) return remembered;
-  const client = await self.clients.get(id);
-  const fromUrl = client ? new URL(client.url).searchParams.get('build') : null;
-  const build = fromUrl && (await caches.has(kPrefix + fromUrl)) ? fromUrl : kBuild;
-  if (client) await rememberClient(id, build);
+  return (id && (await rememberedBuild(id))) || kBuild;
+}
+
+// The build a request is answered from. A navigation gets the newest; a
+// worker's script the build its URL names (else its page's), and the worker
+// is remembered with it; anything else its client's.
+async function buildFor(event) {
+  const request = event.request;
+  if (request.mode === 'navigate') return kBuild;
+  if (request.destination !== 'worker') return buildOf(event.clientId);
+  const named = new URL(request.url).searchParams.get('build');
+  const build = named && (await caches.has(kPrefix + named)) ? named : await buildOf(event.clientId);
+  if (event.resultingClientId) await rememberClient(event.resultingClientId, build);
   return build;
 }
 
@@ -101,9 +106,8 @@ self.addEventListener('activate', (event) => {
 });
 
 async function answer(event) {
-  const navigation = event.request.mode === 'navigate';
-  const build = navigation ? kBuild : await buildOf(event.clientId);
-  if (navigation) event.waitUntil(dropUnusedBuilds().then(() => rememberClient(event.resultingClientId, kBuild)));
+  const build = await buildFor(event);
+  if (event.request.mode === 'navigate') event.waitUntil(dropUnusedBuilds().then(() => rememberClient(event.resultingClientId, kBuild)));
   // The page's URL parameters do not change its files.
   const cached = await (await cacheOf(build)).match(event.request, { ignoreSearch: true });
   return cached ?? fetch(event.request);

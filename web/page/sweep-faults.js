@@ -1,6 +1,6 @@
 // What the sweep says when a worker fails, naming the setting it was
-// computing, and the worker's address: the page's build (so the offline copy
-// gives the worker that build's files) and, in tests, a fault to inject.
+// computing; the worker's address, with the page's build (so the offline
+// copy gives the worker that build's files); and the faults tests inject.
 
 import { pageBuild } from './version.js';
 
@@ -29,12 +29,11 @@ export function injectSweepFault(kind, row) {
 export function sweepWorkerUrl() {
   const url = new URL(fault?.kind === 'script' ? 'no-such-sweep-worker.js' : 'sweep-worker.js', import.meta.url);
   if (pageBuild()) url.searchParams.set('build', pageBuild());
-  if (fault) {
-    url.searchParams.set('fault', fault.kind);
-    url.searchParams.set('faultRow', String(fault.row));
-  }
   return url;
 }
+
+// The fault the workers are told in their plan (null: none).
+export const injectedFault = () => (fault?.kind === 'script' ? null : fault);
 
 // row: the row the worker was computing, or the next one to hand out.
 export function describeFailure(core, row, error) {

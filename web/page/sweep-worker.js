@@ -7,13 +7,13 @@
 // an asynchronous one (a rejected promise: the module not loading or not
 // instantiating, a field it cannot read) as an error message.
 //
-// Messages in:  { type: 'plan', module, fields: [[field, text], ...] }
+// Messages in:  { type: 'plan', module, fields: [[field, text], ...], fault }
 //               { type: 'row', row }
 // Messages out: { type: 'ready' }, { type: 'frames', frames },
 //               { type: 'row', row, result }, { type: 'error', message }
 //
-// The worker's URL may carry ?fault=KIND&faultRow=ROW, a fault the tests
-// inject (page/sweep-faults.js): at the start (ROW -1) or at that row.
+// The plan's fault ({ kind, row } or null) is one the tests inject
+// (page/sweep-faults.js): at the worker's start (row -1) or at that row.
 
 import { loadCore } from '../core/kondrela-core.js';
 
@@ -36,21 +36,21 @@ async function readRelease() {
   }
 }
 
-const searchParams = new URL(self.location.href).searchParams;
-const fault = { kind: searchParams.get('fault'), row: Number(searchParams.get('faultRow')) };
+let fault = null;
 function injectFault() {
   if (fault.kind === 'throw') throw new Error('injected fault');
   if (fault.kind === 'reject') return Promise.reject(new Error('injected fault'));
   if (fault.kind === 'import') return import('./no-such-module.js');
-  if (fault.kind === 'instantiate') return WebAssembly.instantiate(compiled, {});
+  if (fault.kind === 'instantiate') return WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: {} });
   if (fault.kind === 'memory') core.memory.grow(65536);
   return null;
 }
 
-async function plan({ module, fields }) {
+async function plan({ module, fields, fault: injected = null }) {
   compiled = module;
+  fault = injected;
   [core] = await Promise.all([loadCore(module), readRelease()]);
-  if (fault.kind && fault.row === -1) await injectFault();
+  if (fault?.row === -1) await injectFault();
   for (const [field, text] of fields) {
     const problem = core.readSweepField(field, text);
     if (problem !== null) throw new Error(`field ${field}: ${problem}`);
@@ -60,7 +60,7 @@ async function plan({ module, fields }) {
 }
 
 function runRow(row) {
-  if (fault.kind && fault.row === row) return injectFault();
+  if (fault?.row === row) return injectFault();
   const total = core.startRun(row);
   if (total < 0) throw new Error(`no row ${row}`);
   let left = total;

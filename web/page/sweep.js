@@ -8,7 +8,7 @@
 // worker (an error event, an error it reports, a message that does not
 // arrive whole) ends the whole sweep at once, naming the setting.
 
-import { describeFailure, sweepWorkerUrl } from './sweep-faults.js';
+import { describeFailure, injectedFault, sweepWorkerUrl } from './sweep-faults.js';
 
 export class Sweep {
   // core: the page's module, its fields read and its plan of `rows` rows
@@ -36,7 +36,7 @@ export class Sweep {
         this.#fail(worker, event.message);
       };
       worker.onmessageerror = () => this.#fail(worker, 'messageerror');
-      worker.postMessage({ type: 'plan', module, fields });
+      worker.postMessage({ type: 'plan', module, fields, fault: injectedFault() });
       this.workers.push(worker);
     }
   }
