@@ -59,6 +59,7 @@ export class Sweep {
       this.framesRun += data.frames;
       this.onFrames();
     } else if (data.type === 'row') {
+      this.rowOf.delete(worker);
       const runsDone = this.core.setSweepResult(data.row, data.result);
       ++this.rowsDone;
       this.onRow(data.row, runsDone);
