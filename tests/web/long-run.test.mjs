@@ -66,7 +66,13 @@ test(`${minutes} minutes of model time and a sweep of 200 settings keep the memo
   await page.waitForFunction(() => document.getElementById('liveStatus').textContent.startsWith('Čas 60,0 s'));
   const firstMinute = await memory();
 
-  await runFor((minutes - 1) * 60_000);
+  // Every ten minutes of model time, the figures so far.
+  for (let minute = 1; minute < minutes; minute += 10) {
+    await runFor(Math.min(10, minutes - minute) * 60_000);
+    const now = await memory();
+    console.log(`at ${Math.min(minute + 10, minutes)} min: JS heap ${now.heap - firstMinute.heap} bytes more, module ${now.module - firstMinute.module} bytes more, ` +
+      `live chart ${await livePoints()} points, ${((Date.now() - started) / 1000).toFixed(0)} s`);
+  }
   assert.equal(await page.evaluate(() => Math.round(kondrelaTest.elapsed)), minutes * 60);
   await page.waitForFunction((s) => document.getElementById('liveStatus').textContent.startsWith(`Čas ${s},0 s`), minutes * 60);
   const afterRun = await memory();
