@@ -18,7 +18,7 @@ const kFaultTexts = {
 
 // Faults a test can inject: where the worker fails (its start or the row
 // it is handed) and how.
-export const kFaultKinds = ['throw', 'reject', 'import', 'instantiate', 'memory', 'script'];
+const kFaultKinds = ['throw', 'reject', 'import', 'instantiate', 'memory', 'script'];
 let fault = null;
 
 export function injectSweepFault(kind, row) {
