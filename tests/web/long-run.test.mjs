@@ -74,7 +74,8 @@ test(`${minutes} minutes of model time and a sweep of 200 settings keep the memo
       `live chart ${await livePoints()} points, ${((Date.now() - started) / 1000).toFixed(0)} s`);
   }
   assert.equal(await page.evaluate(() => Math.round(kondrelaTest.elapsed)), minutes * 60);
-  await page.waitForFunction((s) => document.getElementById('liveStatus').textContent.startsWith(`Čas ${s},0 s`), minutes * 60);
+  // The seconds may be grouped by thousands ("Čas 7 200,0 s").
+  await page.waitForFunction((s) => document.getElementById('liveStatus').textContent.replace(/\s/g, '').startsWith(`Čas${s},0s`), minutes * 60);
   const afterRun = await memory();
   const runSeconds = (Date.now() - started) / 1000;
   const frameWorkMs = await page.evaluate(() => kondrelaTest.frameWorkMs);
