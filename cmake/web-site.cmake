@@ -112,14 +112,14 @@ foreach(size 192 512)
   list(APPEND site_files "icons/kondrela-${size}.png")
 endforeach()
 
-# ---- The service worker last: it lists every other file and is named
-# after their contents.
+# ---- The service worker and version.json last: it lists every other file,
+# and the build is named after their contents and the version.
 set(made "")
 foreach(file IN LISTS site_files)
   list(APPEND made "${site}/${file}")
 endforeach()
-add_custom_command(OUTPUT "${site}/sw.js"
-  COMMAND "${KONDRELA_NODE}" "${root}/web/tools/service-worker.mjs" "${root}/web/sw.js" "${site}" ${site_files}
+add_custom_command(OUTPUT "${site}/sw.js" "${site}/version.json"
+  COMMAND "${KONDRELA_NODE}" "${root}/web/tools/service-worker.mjs" "${root}/web/sw.js" "${site}" "${PROJECT_VERSION}" ${site_files}
   DEPENDS "${root}/web/tools/service-worker.mjs" "${root}/web/sw.js" ${made}
   COMMENT "The service worker"
   VERBATIM)

@@ -23,6 +23,9 @@ var kondrelaPageTexts = {
   noWebAssembly: QT_TRANSLATE_NOOP('KondrelaPage', 'Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.'),
   startFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrelu kovů se nepodařilo spustit: %1'),
   needsJavaScript: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrela kovů potřebuje JavaScript.'),
+  releaseAbout: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrela kovů %1 (sestavení %2)', 'the version and the build\'s commit'),
+  releaseReady: QT_TRANSLATE_NOOP('KondrelaPage', 'Je připravena nová verze %1.'),
+  releaseReload: QT_TRANSLATE_NOOP('KondrelaPage', 'Načíst znovu', 'the page, with the new version'),
 
   // The window (ui/main_window.cpp).
   start: desktopText('MainWindow', 'start'),
@@ -38,6 +41,8 @@ var kondrelaPageTexts = {
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
   integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),
   sweepFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.'),
+  sweepFailedSetting: QT_TRANSLATE_NOOP('KondrelaPage', 'nastavení %1 V, rychlost %2: %3', 'the setting whose worker failed, and its error'),
+  workerSilent: QT_TRANSLATE_NOOP('KondrelaPage', 'vlákno skončilo bez zprávy'),
 
   liveIdle: desktopText('LiveCurrentChart', 'Zaškrtněte v hlavním okně „Zapnout měření“.'),
   liveReadouts: desktopText('LiveCurrentChart', 'Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.'),

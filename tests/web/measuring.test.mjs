@@ -14,6 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
@@ -41,11 +42,17 @@ const kNarrow = { width: 1014, height: 663 };
 async function openPage(query = '', viewport = kWide) {
   const context = await browser.newContext({ viewport, locale: 'cs-CZ', acceptDownloads: true });
   const page = await context.newPage();
+  const policyViolations = await watchPolicy(context, page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(new URL(query, baseUrl).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-  return { page, errors, close: () => context.close() };
+  // Closing fails on any breach of the server's Content-Security-Policy.
+  const close = async () => {
+    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
+    await context.close();
+  };
+  return { page, errors, close };
 }
 
 const visible = (page) => page.locator('#measuring').isVisible();

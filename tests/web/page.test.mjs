@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
@@ -32,6 +33,7 @@ after(async () => browser?.close());
 async function openWindow(query = '', { viewport = { width: 1014, height: 663 }, locale = 'cs-CZ', context } = {}) {
   const ownContext = context ?? (await browser.newContext({ viewport, locale }));
   const page = await ownContext.newPage();
+  const policyViolations = await watchPolicy(ownContext, page);
   const errors = [];
   const warnings = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -41,7 +43,12 @@ async function openWindow(query = '', { viewport = { width: 1014, height: 663 },
   });
   await page.goto(new URL(query, baseUrl).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
-  return { page, errors, warnings, close: () => (context ? page.close() : ownContext.close()) };
+  // Closing fails on any breach of the server's Content-Security-Policy.
+  const close = async () => {
+    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
+    await (context ? page.close() : ownContext.close());
+  };
+  return { page, errors, warnings, close };
 }
 
 const text = (page, id) => page.locator(`#${id}`).textContent();

@@ -145,7 +145,7 @@ export class CharacteristicTab {
 
     const fields = kFields.map(([key, field]) => [field, this.inputs[key].value]);
     this.sweep = new Sweep({
-      core, rowCount, module: this.coreModule, fields, workers: this.workerCount,
+      core, tr: this.tr, rowCount, module: this.coreModule, fields, workers: this.workerCount,
       onFrames: () => {},
       onRow: (row, runsDone) => this.rowFinished(row, runsDone),
       onEnd: (end) => this.sweepEnded(end),

@@ -11,6 +11,8 @@ import { Pace } from './pace.js';
 import { readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
+import { extendTestHook } from './test-hooks.js';
+import { startOfflineCopy } from './version.js';
 
 const here = (path) => new URL(path, import.meta.url);
 
@@ -172,8 +174,7 @@ async function start() {
     console.error(error);
     showMessage(tr('startFailed', error.message));
   }
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register(new URL('../sw.js', import.meta.url)).catch((error) => console.warn('Kondrela: no offline copy:', error));
+  startOfflineCopy(tr);
 }
 
 // What the browser tests look at; advance() only with ?clock=manual.
@@ -198,6 +199,7 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
       pace.stall(ms);
     },
   };
+  extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);
   document.documentElement.dataset.ready = 'true';
 }
 
