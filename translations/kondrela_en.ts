@@ -133,6 +133,29 @@
         <source>Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.</source>
         <translation>The computation failed (%1); the points of %2 finished settings stay.</translation>
     </message>
+    <message>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>Je připravena nová verze %1.</source>
+        <translation>A new version %1 is ready.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>setting %1 V, speed %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>the worker ended without a message</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>
