@@ -66,6 +66,9 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     place_atoms(world_);
     seed_random_source(world_, seed);
     seed_electrons(world_);
+    follow_.let_go();
+    drift_.restart(world_);
+    electrons_shown_ = false;
     return changes;
 }
 
@@ -96,6 +99,8 @@ Changes Session::advance(std::int64_t elapsed_microseconds)
 Changes Session::frame()
 {
     simulate_frame(world_);
+    follow_.record(world_);
+    electrons_shown_ = true;
     Changes changes;
     changes.field = true;
     changes.field_electrons = true;
@@ -103,6 +108,10 @@ Changes Session::frame()
     const bool measuring_now = readout_step(world_, measure_box_);
     if (measuring_now)
         changes.value_labels = shown_readouts().value_labels;
+    if (measuring_now)
+        drift_.record(world_);
+    else
+        drift_.restart(world_);
     if (measuring_now != readouts_live_) {
         readouts_live_ = measuring_now;
         changes.readouts_live_changed = true;
@@ -130,6 +139,9 @@ Changes Session::regenerate(std::optional<std::uint32_t> seed)
     seed_electrons(world_);
     thermal_hops(world_);
     motion_pass(world_);
+    follow_.let_go();
+    drift_.restart(world_);
+    electrons_shown_ = true;
     Changes changes;
     changes.field = true;
     changes.field_electrons = true;
@@ -139,6 +151,7 @@ Changes Session::regenerate(std::optional<std::uint32_t> seed)
 Changes Session::set_voltage(std::int32_t voltage)
 {
     apply_voltage(world_, voltage);
+    drift_.restart(world_);
     if (signs_shown())
         world_.sign_scale = sign_scale_for(world_.voltage);
     Changes changes;
@@ -182,6 +195,7 @@ void Session::clock_tick()
 Changes Session::reset_measurement()
 {
     kondrela::reset_measurement(world_);
+    drift_.restart(world_);
     Changes changes = shown_readouts();
     changes.measurement_restarted = true;
     note_picture_state(changes, readouts_live_);
@@ -201,6 +215,44 @@ void Session::set_decimal_separator(std::string_view separator)
         separator = ".";
     std::copy(separator.begin(), separator.end(), separator_.begin());
     separator_size_ = separator.size();
+}
+
+Changes Session::follow_at(std::int32_t x, std::int32_t y)
+{
+    const int electron = ElectronFollow::nearest(world_, x, y);
+    if (electron == 0)
+        return {};
+    if (electron == follow_.electron())
+        return let_go();
+    follow_.pick(world_, electron);
+    return field_changes();
+}
+
+Changes Session::follow_next()
+{
+    follow_.pick(world_, ElectronFollow::next(follow_.electron()));
+    return field_changes();
+}
+
+Changes Session::let_go()
+{
+    if (follow_.electron() == 0)
+        return {};
+    follow_.let_go();
+    return field_changes();
+}
+
+Changes Session::field_changes() const
+{
+    Changes changes;
+    changes.field = true;
+    changes.field_electrons = electrons_shown_;
+    return changes;
+}
+
+double Session::counted_current() const
+{
+    return world_.elapsed > 0 ? static_cast<double>(world_.passed) / world_.elapsed : 0.0;
 }
 
 Changes Session::shown_readouts()

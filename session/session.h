@@ -6,6 +6,8 @@
 // knows a toolkit, so the same session runs behind the Qt window, the
 // headless measurement and the web page.
 
+#include "drift.h"
+#include "follow.h"
 #include "measurement.h"
 #include "pace_meter.h"
 #include "world.h"
@@ -134,6 +136,23 @@ public:
     std::string_view passed_text() const { return passed_text_.view(); }
     std::string_view rate_text() const { return rate_text_.view(); }
 
+    // Following one electron. A point of the field picks the nearest electron
+    // within kPickReach, or lets go when that is the one followed; a point
+    // near none changes nothing. The next one goes round the electrons by
+    // index. A regeneration lets go; a stop or start does not.
+    Changes follow_at(std::int32_t x, std::int32_t y);
+    Changes follow_next();
+    Changes let_go();
+    const ElectronFollow& followed() const { return follow_; }
+    std::int32_t followed_electron() const { return follow_.electron(); }
+
+    // The drift of all electrons over the frames the measurement has run
+    // since it last started, and the current it implies (drift.h); the
+    // counted current beside it is the net count per measured second.
+    DriftFigures drift_figures() const { return drift_.figures(kFramesPerSecond); }
+    double counted_current() const;
+    FollowedFigures followed_figures() const { return follow_.figures(kFramesPerSecond); }
+
     const World& world() const { return world_; }
     // For tests and tools that set up a world by hand.
     World& world() { return world_; }
@@ -143,7 +162,13 @@ private:
     // The rule of when the pictures' descriptions are announced anew.
     void note_picture_state(Changes& changes, bool readouts_were_live) const;
 
+    // The field as a front-end last drew it, with its electrons or without.
+    Changes field_changes() const;
+
     World world_{};
+    ElectronFollow follow_;
+    DriftMeter drift_;
+    bool electrons_shown_ = false;
     bool measure_box_ = false;
     bool readouts_live_ = false;
     std::array<char, ReadoutText::kLongestSeparator> separator_{'.'};

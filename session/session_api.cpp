@@ -22,6 +22,8 @@ kondrela::Session& session()
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
 KondrelaElectrodePanels electrode_panels{};
 kondrela::PaceReport pace_report{};
+std::array<std::int32_t, 3 * (kondrela::kTrailFrames + 1)> trail_points{};
+std::array<double, 10> drift_figures{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -191,4 +193,34 @@ const std::int32_t* kondrela_atom_x() { return &session().world().atom_x[0][0]; 
 const std::int32_t* kondrela_atom_y() { return &session().world().atom_y[0][0]; }
 const std::int32_t* kondrela_electron_x() { return session().world().elec_x; }
 const std::int32_t* kondrela_electron_y() { return session().world().elec_y; }
+
+std::uint32_t kondrela_follow_at(std::int32_t x, std::int32_t y) { return bits_of(session().follow_at(x, y)); }
+std::uint32_t kondrela_follow_next() { return bits_of(session().follow_next()); }
+std::uint32_t kondrela_let_go() { return bits_of(session().let_go()); }
+std::int32_t kondrela_followed_electron() { return session().followed_electron(); }
+
+std::int32_t kondrela_trail()
+{
+    const kondrela::ElectronFollow& follow = session().followed();
+    const int size = follow.trail_size();
+    for (int k = 0; k < size; ++k) {
+        const kondrela::TrailPoint point = follow.trail_point(k);
+        const auto at = static_cast<std::size_t>(3 * k);
+        trail_points[at] = point.x;
+        trail_points[at + 1] = point.y;
+        trail_points[at + 2] = point.joined ? 1 : 0;
+    }
+    return size;
+}
+
+const std::int32_t* kondrela_trail_points() { return trail_points.data(); }
+
+const double* kondrela_drift_figures()
+{
+    const kondrela::DriftFigures all = session().drift_figures();
+    const kondrela::FollowedFigures one = session().followed_figures();
+    drift_figures = {all.seconds, all.drift_speed, all.path_speed, all.ratio, all.implied_current,
+        session().counted_current(), one.seconds, one.net_advance, one.drift_speed, one.path_speed};
+    return drift_figures.data();
+}
 }

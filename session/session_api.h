@@ -113,4 +113,23 @@ const std::int32_t* KONDRELA_EXPORT(kondrela_atom_x)();
 const std::int32_t* KONDRELA_EXPORT(kondrela_atom_y)();
 const std::int32_t* KONDRELA_EXPORT(kondrela_electron_x)();
 const std::int32_t* KONDRELA_EXPORT(kondrela_electron_y)();
+
+// Following one electron (Session::follow_at, follow_next, let_go).
+std::uint32_t KONDRELA_EXPORT(kondrela_follow_at)(std::int32_t x, std::int32_t y);
+std::uint32_t KONDRELA_EXPORT(kondrela_follow_next)();
+std::uint32_t KONDRELA_EXPORT(kondrela_let_go)();
+// 1..180, or 0 when none is followed.
+std::int32_t KONDRELA_EXPORT(kondrela_followed_electron)();
+// The trail, oldest point first, copied into the block of
+// kondrela_trail_points() as x, y, joined (1: a line joins it to the point
+// before) triples; returns the number of points. The block stays at one
+// address.
+std::int32_t KONDRELA_EXPORT(kondrela_trail)();
+const std::int32_t* KONDRELA_EXPORT(kondrela_trail_points)();
+// The drift figures (session/drift.h, follow.h) as doubles, taken now, in
+// this order: seconds, drift speed, path speed, ratio, implied current,
+// counted current; then the followed electron's seconds, net advance, drift
+// speed and path speed (zeros when none is followed). The block stays at
+// one address.
+const double* KONDRELA_EXPORT(kondrela_drift_figures)();
 }
