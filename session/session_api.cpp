@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include "cell_font_size.h"
+#include "follow_marks.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,8 @@ KondrelaElectrodePanels electrode_panels{};
 kondrela::PaceReport pace_report{};
 std::array<std::int32_t, 3 * (kondrela::kTrailFrames + 1)> trail_points{};
 std::array<double, 10> drift_figures{};
+kondrela::FollowMarks follow_marks{};
+std::array<std::int32_t, 4 * kondrela::FollowMarks::kMostSpans> follow_spans{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -223,4 +226,22 @@ const double* kondrela_drift_figures()
         session().counted_current(), one.seconds, one.net_advance, one.drift_speed, one.path_speed};
     return drift_figures.data();
 }
+
+std::int32_t kondrela_follow_marks()
+{
+    kondrela::mark_followed(session().followed(), follow_marks);
+    for (int k = 0; k < follow_marks.span_count; ++k) {
+        const kondrela::MarkSpan span = follow_marks.spans[static_cast<std::size_t>(k)];
+        const auto at = static_cast<std::size_t>(4 * k);
+        follow_spans[at] = span.x;
+        follow_spans[at + 1] = span.y;
+        follow_spans[at + 2] = span.width;
+        follow_spans[at + 3] = static_cast<std::int32_t>(span.rgb);
+    }
+    return follow_marks.trail_pixels;
+}
+
+const std::int32_t* kondrela_follow_trail_pixels() { return follow_marks.trail.data(); }
+std::int32_t kondrela_follow_span_count() { return follow_marks.span_count; }
+const std::int32_t* kondrela_follow_spans() { return follow_spans.data(); }
 }

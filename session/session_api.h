@@ -132,4 +132,13 @@ const std::int32_t* KONDRELA_EXPORT(kondrela_trail_points)();
 // speed and path speed (zeros when none is followed). The block stays at
 // one address.
 const double* KONDRELA_EXPORT(kondrela_drift_figures)();
+// The followed electron's marks on the field (session/follow_marks.h), taken
+// now: kondrela_follow_marks() returns the number of trail pixels, whose x, y
+// pairs are at kondrela_follow_trail_pixels(); then kondrela_follow_span_count()
+// rows at kondrela_follow_spans() as x, y, width, rgb quadruples. The blocks
+// stay at one address.
+std::int32_t KONDRELA_EXPORT(kondrela_follow_marks)();
+const std::int32_t* KONDRELA_EXPORT(kondrela_follow_trail_pixels)();
+std::int32_t KONDRELA_EXPORT(kondrela_follow_span_count)();
+const std::int32_t* KONDRELA_EXPORT(kondrela_follow_spans)();
 }

@@ -349,6 +349,14 @@
         <source>Měření proudu…</source>
         <translation>Measuring the current…</translation>
     </message>
+    <message>
+        <source>Sledovat další elektron</source>
+        <translation>Follow the next electron</translation>
+    </message>
+    <message>
+        <source>Pustit sledovaný elektron</source>
+        <translation>Let the followed electron go</translation>
+    </message>
 </context>
 <context>
     <name>MeasuringWindow</name>

@@ -38,6 +38,8 @@ var kondrelaPageTexts = {
   // (ui/live_current_chart.cpp) and the characteristic tab
   // (ui/characteristic_panel.cpp, plot/characteristic_chart.cpp).
   openMeasuring: desktopText('MeasuringMenu', 'Měření proudu…'),
+  followNext: desktopText('MeasuringMenu', 'Sledovat další elektron'),
+  letGo: desktopText('MeasuringMenu', 'Pustit sledovaný elektron'),
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
   integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),
   sweepFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.'),

@@ -35,3 +35,17 @@ void drawElectrons(ImageCanvas& field, const kondrela::World& world)
     for (int k = 1; k <= kondrela::kElectrons; ++k)
         drawDisc(field, kElectronRed, world.elec_x[k], world.elec_y[k], kElectronRadius);
 }
+
+void drawFollowMarks(ImageCanvas& field, const kondrela::FollowMarks& marks)
+{
+    field.setBrushColor(QColor::fromRgb(kondrela::kTrailRgb));
+    for (int k = 0; k < marks.trail_pixels; ++k) {
+        const auto at = static_cast<std::size_t>(2 * k);
+        field.fillRect(QRect(marks.trail[at], marks.trail[at + 1], 1, 1));
+    }
+    for (int k = 0; k < marks.span_count; ++k) {
+        const kondrela::MarkSpan& span = marks.spans[static_cast<std::size_t>(k)];
+        field.setBrushColor(QColor::fromRgb(span.rgb));
+        field.fillRect(QRect(span.x, span.y, span.width, 1));
+    }
+}

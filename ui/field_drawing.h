@@ -6,8 +6,12 @@
 
 #include "image_canvas.h"
 
+#include <follow_marks.h>
 #include <world.h>
 
 void clearField(ImageCanvas& field);
 void drawAtoms(ImageCanvas& field, const kondrela::World& world);
 void drawElectrons(ImageCanvas& field, const kondrela::World& world);
+// The followed electron's trail and mark (session/follow_marks.h), over
+// the electrons.
+void drawFollowMarks(ImageCanvas& field, const kondrela::FollowMarks& marks);

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -80,7 +81,35 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     session_.set_measure_box(measureBox->isChecked());
     showChanges(session_.start_up(voltageBar->value(), speedBar->value(), startSeed));
     setMonotonicClock(steadyClock());
+    field->installEventFilter(this);
     new MeasuringMenu(this);
+}
+
+void MainWindow::followNext()
+{
+    showChanges(session_.follow_next());
+}
+
+void MainWindow::letGo()
+{
+    showChanges(session_.let_go());
+}
+
+void MainWindow::followAt(const QPoint& fieldPoint)
+{
+    showChanges(session_.follow_at(fieldPoint.x(), fieldPoint.y()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == field && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            followAt(press->position().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 kondrela::World& MainWindow::world()
@@ -147,8 +176,13 @@ void MainWindow::showChanges(const kondrela::Changes& changes)
     if (changes.field) {
         clearField(*field);
         drawAtoms(*field, world);
-        if (changes.field_electrons)
+        if (changes.field_electrons) {
             drawElectrons(*field, world);
+            if (session_.followed_electron() != 0) {
+                kondrela::mark_followed(session_.followed(), *follow_marks_);
+                drawFollowMarks(*field, *follow_marks_);
+            }
+        }
     }
     if (changes.electrodes)
         drawElectrodePanels(*negativeElectrode, *positiveElectrode, session_.signs_shown(), session_.sign_scale());

@@ -9,6 +9,7 @@
 #include "interval_timer.h"
 #include "ui_main_window.h"
 
+#include <follow_marks.h>
 #include <session.h>
 #include <world.h>
 
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class MainWindow : public QWidget, public PictureStateDescriber, private Ui::MainWindow {
@@ -43,6 +45,13 @@ public:
     // The readouts shown again from the world as it stands.
     void showReadouts();
 
+    // Following one electron: a click on the field picks the nearest (or
+    // lets the followed one go when it is that one); these are the keys'.
+    void followNext();
+    void letGo();
+    void followAt(const QPoint& fieldPoint);
+    const kondrela::Session& session() const { return session_; }
+
     // What the program's own tests look at and hold steady: the piece of
     // metal, and the separator of the time readout.
     kondrela::World& world();
@@ -68,6 +77,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyVoltage(int voltage);
@@ -86,5 +96,6 @@ private:
     std::int64_t last_reading_ = 0;
 
     kondrela::Session session_;
+    std::unique_ptr<kondrela::FollowMarks> follow_marks_ = std::make_unique<kondrela::FollowMarks>();
     QString decimal_separator_;
 };

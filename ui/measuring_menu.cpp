@@ -19,6 +19,8 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     : QObject(form)
     , form_(form)
     , open_action_(new QAction(tr("Měření proudu…"), this))
+    , follow_next_action_(new QAction(tr("Sledovat další elektron"), this))
+    , let_go_action_(new QAction(tr("Pustit sledovaný elektron"), this))
 {
     setObjectName(QStringLiteral("measuringMenu"));
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
@@ -27,6 +29,16 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     connect(open_action_, &QAction::triggered, this, &MeasuringMenu::openMeasuringWindow);
     // A window's actions are where its shortcuts live; the form draws none of them.
     form_->addAction(open_action_);
+    follow_next_action_->setObjectName(QStringLiteral("followNextElectron"));
+    follow_next_action_->setShortcut(QKeySequence(Qt::Key_F));
+    follow_next_action_->setShortcutVisibleInContextMenu(true);
+    connect(follow_next_action_, &QAction::triggered, form_, &MainWindow::followNext);
+    let_go_action_->setObjectName(QStringLiteral("letGoElectron"));
+    let_go_action_->setShortcut(QKeySequence(Qt::Key_Escape));
+    let_go_action_->setShortcutVisibleInContextMenu(true);
+    connect(let_go_action_, &QAction::triggered, form_, &MainWindow::letGo);
+    form_->addAction(follow_next_action_);
+    form_->addAction(let_go_action_);
     form_->installEventFilter(this);
 }
 
@@ -45,6 +57,9 @@ QMenu* MeasuringMenu::menu()
         menu_ = new QMenu(form_);
         menu_->setObjectName(QStringLiteral("measuringContextMenu"));
         menu_->addAction(open_action_);
+        menu_->addSeparator();
+        menu_->addAction(follow_next_action_);
+        menu_->addAction(let_go_action_);
     }
     return menu_;
 }

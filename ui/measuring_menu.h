@@ -28,6 +28,9 @@ public:
     ~MeasuringMenu() override;
 
     QAction* openAction() const;
+    // Following one electron: the next one (F) and letting go (Escape).
+    QAction* followNextAction() const { return follow_next_action_; }
+    QAction* letGoAction() const { return let_go_action_; }
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -44,6 +47,8 @@ private:
 
     MainWindow* form_;
     QAction* open_action_;
+    QAction* follow_next_action_;
+    QAction* let_go_action_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own
 };

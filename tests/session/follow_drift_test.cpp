@@ -3,6 +3,7 @@
 
 #include "drift.h"
 #include "follow.h"
+#include "follow_marks.h"
 #include "session.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,39 @@ TEST(Follow, TrailBreaksWhereTheElectronWrapsAndKeepsTheLastTenSeconds)
     EXPECT_EQ(follow.trail_size(), kTrailFrames + 1) << "10 s of frames and the point they start from";
     EXPECT_FALSE(follow.trail_point(0).joined);
     EXPECT_EQ(follow.trail_point(kTrailFrames).x, 300 + (3 * kTrailFrames - 1) % 50);
+}
+
+TEST(FollowMarks, TheTrailsLinesJoinNeighboursOnlyAndTheMarkIsARingedDisc)
+{
+    auto world = spread_world();
+    ElectronFollow follow;
+    auto marks = std::make_unique<FollowMarks>();
+    mark_followed(follow, *marks);
+    EXPECT_EQ(marks->trail_pixels + marks->span_count, 0) << "nothing followed, nothing marked";
+
+    world->elec_x[3] = 4;
+    world->elec_y[3] = 200;
+    follow.pick(*world, 3);
+    for (const auto& [x, y] : {std::pair{0, 204}, std::pair{-4, 204}, std::pair{kWrapRight, 205}, std::pair{920, 207}}) {
+        world->elec_x[3] = x;
+        world->elec_y[3] = y;
+        follow.record(*world);
+    }
+    mark_followed(follow, *marks);
+    // 4 + 4 + 6 pixels: each line's end left out, none across the wrap.
+    ASSERT_EQ(marks->trail_pixels, 4 + 4 + 6);
+    for (int k = 0; k < marks->trail_pixels; ++k) {
+        const std::int32_t x = marks->trail[static_cast<std::size_t>(2 * k)];
+        EXPECT_TRUE(x <= 4 || x >= 920) << "pixel " << k << " at x " << x;
+    }
+    ASSERT_EQ(marks->span_count, 2 * kFollowedRingRadius + 1 + 2 * kFollowedRadius + 1);
+    const MarkSpan middle_ring = marks->spans[kFollowedRingRadius];
+    const MarkSpan middle_disc = marks->spans[2 * kFollowedRingRadius + 1 + kFollowedRadius];
+    EXPECT_EQ(middle_ring.x, 920 - kFollowedRingRadius);
+    EXPECT_EQ(middle_ring.width, 2 * kFollowedRingRadius + 1);
+    EXPECT_EQ(middle_ring.rgb, kFollowedRingRgb);
+    EXPECT_EQ(middle_disc.y, 207);
+    EXPECT_EQ(middle_disc.rgb, kFollowedRgb);
 }
 
 TEST(Follow, PicksTheNearestWithinReachOnly)

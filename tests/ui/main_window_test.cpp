@@ -6,6 +6,8 @@
 #include "manual_clock.h"
 #include "pixels.h"
 
+#include <follow.h>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -655,6 +657,45 @@ TEST_F(MainWindowTest, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
     mainWindow.world().elapsed = 0.1;
     mainWindow.showNextFrame();
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0") + separator + QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+constexpr QRgb kFollowedYellow = 0xffdc00;
+
+TEST_F(MainWindowTest, AClickFollowsAnElectronTheKeysGoOnAndLetGoAndTheFieldComesBack)
+{
+    stopFrames();
+    mainWindow.showNextFrame();
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    const QImage unmarked = field();
+    const World& world = mainWindow.world();
+    int k = 1;
+    while (!QRect(12, 12, 897, 497).contains(world.elec_x[k], world.elec_y[k]))
+        ++k;
+    const int picked = kondrela::ElectronFollow::nearest(world, world.elec_x[k], world.elec_y[k]);
+
+    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.elec_x[k], world.elec_y[k]));
+    ASSERT_EQ(mainWindow.session().followed_electron(), picked);
+    const QImage marked = field();
+    EXPECT_EQ(rgb(marked, world.elec_x[picked], world.elec_y[picked]), kFollowedYellow);
+    EXPECT_EQ(rgb(marked, world.elec_x[picked] + 8, world.elec_y[picked]), kBlack) << "the thick ring";
+    EXPECT_EQ(count_of(marked, kFollowedYellow), 113) << "a disc of radius 6, nothing else yellow";
+
+    QTest::keyClick(&mainWindow, Qt::Key_F);
+    EXPECT_EQ(mainWindow.session().followed_electron(), picked % kondrela::kElectrons + 1);
+    QTest::keyClick(&mainWindow, Qt::Key_Escape);
+    EXPECT_EQ(mainWindow.session().followed_electron(), 0);
+    EXPECT_EQ(field(), unmarked) << "with nothing followed the field is as before";
+
+    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.elec_x[k], world.elec_y[k]));
+    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.elec_x[k], world.elec_y[k]));
+    EXPECT_EQ(mainWindow.session().followed_electron(), 0) << "the same again lets go";
+    EXPECT_EQ(field(), unmarked);
 }
 
 } // namespace

@@ -404,15 +404,20 @@ describe('the desktop\'s results', () => {
   }
 
   // The field after some frames equals the desktop window's, pixel for pixel.
-  for (const [seed, voltage, frames] of [[5, 0, 0], [5, 40, 60], [9, 100, 250]]) {
-    test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames`, async () => {
+  // With an electron followed (the key F pressed `followed` times), its trail
+  // and mark too.
+  for (const [seed, voltage, frames, followed] of [[5, 0, 0, 0], [5, 40, 60, 0], [9, 100, 250, 0], [9, 100, 250, 3], [5, 20, 120, 1]]) {
+    test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames, electron ${followed} followed`, async () => {
       const folder = mkdtempSync(join(tmpdir(), 'kondrela-field-'));
       try {
         const png = join(folder, 'field.png');
-        execFileSync(join(nativeBuild, 'tests/web/web_reference_field'), [seed, voltage, frames, png].map(String),
+        execFileSync(join(nativeBuild, 'tests/web/web_reference_field'),
+          [seed, voltage, frames, png, ...(followed ? [followed] : [])].map(String),
           { stdio: ['ignore', 'ignore', 'inherit'] });
         const desktop = readPng(png);
         const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
+        for (let press = 0; press < followed; ++press) await page.keyboard.press('f');
+        assert.equal(await page.evaluate(() => window.kondrelaTest.followedElectron), followed);
         await page.focus('#voltageBar');
         if (voltage > 0) await page.keyboard.press('End');
         for (let v = 100; v > voltage && voltage > 0; --v) await page.keyboard.press('ArrowLeft');

@@ -2,7 +2,10 @@
 // its voltage bar has been set and some frames have been drawn, on Qt's
 // offscreen platform at a device pixel ratio of 1:
 //
-//   web_reference_field SEED VOLTAGE FRAMES OUTPUT.png
+//   web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [FOLLOWED]
+//
+// With FOLLOWED, electron FOLLOWED is followed from the start (the key for
+// the next electron pressed that many times).
 
 #include "image_canvas.h"
 #include "main_window.h"
@@ -15,8 +18,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: web_reference_field SEED VOLTAGE FRAMES OUTPUT.png\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [FOLLOWED]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,6 +27,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     MainWindow window(nullptr, static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
     window.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(std::atoi(argv[2]));
+    for (int press = argc == 6 ? std::atoi(argv[5]) : 0; press > 0; --press)
+        window.followNext();
     for (int frame = std::atoi(argv[3]); frame > 0; --frame)
         window.showNextFrame();
     const QImage field = window.findChild<ImageCanvas*>(QStringLiteral("field"))->image();

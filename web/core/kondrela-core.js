@@ -58,6 +58,17 @@
 //   timeText(), passedText(), rateText()   the readouts' texts (strings)
 //   atomX(), atomY()                 Int32Array(180): atom column * 10 + row
 //   electronX(), electronY()         Int32Array(181): electrons 1..180, slot 0 unused
+//   followAt(x, y), followNext(), letGo()   following one electron (session/follow.h):
+//                                    the electron nearest a field point (or letting
+//                                    the followed one go), the next one, none; each
+//                                    returns its changes
+//   followedElectron()               1..180, or 0 for none
+//   followMarks()                    { trail: Int32Array of x, y pairs, spans: [{ x, y,
+//                                    width, rgb }] }: the pixels that mark it on the
+//                                    field (session/follow_marks.h), copies
+//   driftFigures()                   { seconds, driftSpeed, pathSpeed, ratio,
+//                                    impliedCurrent, countedCurrent, followed: { seconds,
+//                                    netAdvance, driftSpeed, pathSpeed } } (session/drift.h)
 // The position arrays are views of the module's memory, not copies: they show
 // the current state after every call (take them again after a call if you
 // keep them long; they are renewed should the memory ever grow).
@@ -218,6 +229,32 @@ class Core {
   timeText() { return this.#text(0); }
   passedText() { return this.#text(1); }
   rateText() { return this.#text(2); }
+
+  followAt(x, y) { return this.#api.kondrela_follow_at(Math.round(x), Math.round(y)); }
+  followNext() { return this.#api.kondrela_follow_next(); }
+  letGo() { return this.#api.kondrela_let_go(); }
+  followedElectron() { return this.#api.kondrela_followed_electron(); }
+
+  followMarks() {
+    const api = this.#api;
+    const pixels = api.kondrela_follow_marks();
+    const buffer = api.memory.buffer;
+    const trail = new Int32Array(buffer, api.kondrela_follow_trail_pixels(), 2 * pixels).slice();
+    const count = api.kondrela_follow_span_count();
+    const block = new Int32Array(buffer, api.kondrela_follow_spans(), 4 * count);
+    const spans = Array.from({ length: count }, (_, k) =>
+      ({ x: block[4 * k], y: block[4 * k + 1], width: block[4 * k + 2], rgb: block[4 * k + 3] }));
+    return { trail, spans };
+  }
+
+  driftFigures() {
+    const at = this.#api.kondrela_drift_figures();
+    const f = new Float64Array(this.#api.memory.buffer, at, 10);
+    return {
+      seconds: f[0], driftSpeed: f[1], pathSpeed: f[2], ratio: f[3], impliedCurrent: f[4], countedCurrent: f[5],
+      followed: { seconds: f[6], netAdvance: f[7], driftSpeed: f[8], pathSpeed: f[9] },
+    };
+  }
 
   #positions() {
     const buffer = this.#api.memory.buffer;

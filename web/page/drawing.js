@@ -63,6 +63,24 @@ export class FieldPicture {
       this.electron.drawOn(this.words, this.image.width, this.image.height, electronX[k], electronY[k]);
   }
 
+  // The followed electron's trail and mark over the electrons, the pixels
+  // the session lists (session/follow_marks.h), clipped to the picture.
+  drawFollowMarks({ trail, spans }) {
+    const { width, height } = this.image;
+    const black = pixelOf(0);
+    for (let k = 0; k < trail.length; k += 2) {
+      const x = trail[k];
+      const y = trail[k + 1];
+      if (x >= 0 && x < width && y >= 0 && y < height) this.words[y * width + x] = black;
+    }
+    for (const { x, y, width: length, rgb } of spans) {
+      if (y < 0 || y >= height) continue;
+      const first = Math.max(0, x);
+      const end = Math.min(width, x + length);
+      if (end > first) this.words.fill(pixelOf(rgb), y * width + first, y * width + end);
+    }
+  }
+
   show() { this.context.putImageData(this.image, 0, 0); }
 }
 

@@ -50,6 +50,7 @@ class KondrelaWindow {
       onBox: (ticked) => session.setMeasureBox(ticked),
     });
     this.field = new FieldPicture(this.parts.field, masks);
+    this.listenToFieldPicks();
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
 
     session.setDecimalSeparator(decimalSeparator());
@@ -74,7 +75,10 @@ class KondrelaWindow {
       const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
       this.field.clear();
       this.field.drawAtoms(positions);
-      if (bits & Change.fieldElectrons) this.field.drawElectrons(positions);
+      if (bits & Change.fieldElectrons) {
+        this.field.drawElectrons(positions);
+        if (session.followedElectron() !== 0) this.field.drawFollowMarks(session.followMarks());
+      }
       this.field.show();
     }
     if (bits & Change.electrodes)
@@ -114,6 +118,22 @@ class KondrelaWindow {
     for (const picture of this.pictureDescriptions)
       picture.setAttribute('aria-description', `${picture.dataset.description} ${state}`.trim());
   }
+
+  // A click or tap on the field picks the electron there, as on the desktop;
+  // the canvas may be shown scaled, the session counts field pixels.
+  listenToFieldPicks() {
+    const canvas = this.parts.field;
+    canvas.addEventListener('click', (event) => {
+      const box = canvas.getBoundingClientRect();
+      const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+      const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+      this.showChanges(this.session.followAt(x, y));
+    });
+  }
+
+  followNext() { this.showChanges(this.session.followNext()); }
+
+  letGo() { this.showChanges(this.session.letGo()); }
 
   applyVoltage(voltage) { this.showChanges(this.session.setVoltage(voltage)); }
 
@@ -168,6 +188,8 @@ async function start() {
       face, stage: document.getElementById('stage'),
     });
     window_.onMeasurementRestarted = () => measuring.measurementRestarted();
+    measuring.menu.addItem({ id: 'followNext', text: tr('followNext'), shortcut: 'F', code: 'KeyF', act: () => window_.followNext() });
+    measuring.menu.addItem({ id: 'letGo', text: tr('letGo'), shortcut: 'Esc', code: 'Escape', act: () => window_.letGo() });
     window_.parts.voltageBar.focus();
     exposeTestHook(window_, parameters, measuring);
   } catch (error) {
@@ -187,6 +209,8 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     get advanceMs() { return pace.advanceMs; },
     get elapsed() { return kondrelaWindow.session.elapsed(); },
     get passed() { return kondrelaWindow.session.passed(); },
+    get followedElectron() { return kondrelaWindow.session.followedElectron(); },
+    get driftFigures() { return kondrelaWindow.session.driftFigures(); },
     get measuring() { return measuring; },
     // ms of the manual clock, the page keeping up; or one displayed frame
     // ms late, its frames beyond the catch-up withheld.

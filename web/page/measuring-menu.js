@@ -12,6 +12,7 @@ export class MeasuringMenu {
   // escapes() (whether Escape is the panel's now).
   constructor({ face, text, panel }) {
     Object.assign(this, { face, panel });
+    this.keyItems = new Map();
     this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
     this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
     this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
@@ -20,6 +21,22 @@ export class MeasuringMenu {
   }
 
   get element() { return this.menu; }
+
+  // One more item, below a separator before the first: id, text, shortcut
+  // (as shown, e.g. 'F'), code (KeyboardEvent.code of its key, or 'Escape',
+  // which it gets only when neither the menu nor the panel takes it), act().
+  addItem({ id, text, shortcut, code, act }) {
+    if (this.menu.children.length === 1) this.menu.append(make('div', { role: 'separator' }));
+    const item = make('button', { type: 'button', role: 'menuitem', id, 'aria-keyshortcuts': code === 'Escape' ? 'Escape' : shortcut });
+    item.append(make('span', {}, text), make('span', { className: 'shortcut' }, shortcut));
+    item.addEventListener('click', () => {
+      this.hide(true);
+      act();
+    });
+    this.menu.append(item);
+    if (code === 'Escape') this.escapeItem = { act };
+    else this.keyItems.set(code, { act });
+  }
 
   listen() {
     this.face.addEventListener('contextmenu', (event) => {
@@ -43,6 +60,13 @@ export class MeasuringMenu {
       } else if (event.key === 'Escape') {
         if (!this.menu.hidden) this.hide(true);
         else if (this.panel.escapes()) this.panel.close();
+        else this.escapeItem?.act();
+      } else if (!event.ctrlKey && !event.altKey && !event.metaKey) {
+        const item = this.keyItems.get(event.code);
+        if (item && this.menu.hidden) {
+          event.preventDefault();
+          item.act();
+        }
       }
     });
     this.item.addEventListener('click', () => {
