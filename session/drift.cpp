@@ -23,7 +23,7 @@ long double step_length(std::int32_t from_x, std::int32_t from_y, std::int32_t t
 
 void DriftMeter::restart(const World& world)
 {
-    for (int k = 1; k <= kElectrons; ++k) {
+    for (std::size_t k = 1; k <= kElectrons; ++k) {
         last_x_[k] = world.elec_x[k];
         last_y_[k] = world.elec_y[k];
     }
@@ -34,7 +34,7 @@ void DriftMeter::restart(const World& world)
 
 void DriftMeter::record(const World& world)
 {
-    for (int k = 1; k <= kElectrons; ++k) {
+    for (std::size_t k = 1; k <= kElectrons; ++k) {
         advance_ += advance_between(last_x_[k], world.elec_x[k]);
         path_ += step_length(last_x_[k], last_y_[k], world.elec_x[k], world.elec_y[k]);
         last_x_[k] = world.elec_x[k];

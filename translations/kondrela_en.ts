@@ -160,6 +160,14 @@
 <context>
     <name>LiveCurrentChart</name>
     <message>
+        <source>Střední rychlost driftu %1 px/s, střední rychlost po dráze %2 px/s, poměr %3; proud podle driftu %4 elektronů za sekundu, napočítaný %5.</source>
+        <translation>Mean drift speed %1 px/s, mean path speed %2 px/s, ratio %3; current implied by the drift %4 electrons per second, counted %5.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron za %1 s: posun %2 px, drift %3 px/s, dráha %4 px/s.</source>
+        <translation>Followed electron over %1 s: advance %2 px, drift %3 px/s, path %4 px/s.</translation>
+    </message>
+    <message>
         <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
         <translation>Tick “Measure current” in the main window.</translation>
     </message>

@@ -51,6 +51,8 @@ var kondrelaPageTexts = {
   livePace: desktopText('LiveCurrentChart', 'Tempo animace: %1 snímků za sekundu (posledních %2 s).'),
   livePaceBehind: desktopText('LiveCurrentChart', 'Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.'),
   liveStopped: desktopText('LiveCurrentChart', 'Animace stojí.'),
+  liveDrift: desktopText('LiveCurrentChart', 'Střední rychlost driftu %1 px/s, střední rychlost po dráze %2 px/s, poměr %3; proud podle driftu %4 elektronů za sekundu, napočítaný %5.'),
+  liveFollowed: desktopText('LiveCurrentChart', 'Sledovaný elektron za %1 s: posun %2 px, drift %3 px/s, dráha %4 px/s.'),
   liveTitle: desktopText('LiveCurrentChart', 'Proud v hlavním okně'),
   liveTimeAxis: desktopText('LiveCurrentChart', 'čas měření (s)'),
   liveRateAxis: desktopText('LiveCurrentChart', 'elektronů za sekundu'),

@@ -111,7 +111,30 @@ void LiveCurrentChart::sampleMeasurement()
                          .arg(decimal(point.cumulative, 1))
                          .arg(decimal(point.sliding, 1))
                          .arg(trace_.window_seconds())
-                     + QLatin1Char(' ') + paceText(state));
+                     + QLatin1Char(' ') + paceText(state) + QLatin1Char(' ') + driftText(form_->session()));
+}
+
+// Each electron wanders fast and at random; what makes the current is the
+// slow drift of the whole crowd, shown beside their speed along their paths.
+QString LiveCurrentChart::driftText(const kondrela::Session& session)
+{
+    const kondrela::DriftFigures drift = session.drift_figures();
+    QString text = tr("Střední rychlost driftu %1 px/s, střední rychlost po dráze %2 px/s, poměr %3; "
+                      "proud podle driftu %4 elektronů za sekundu, napočítaný %5.")
+                       .arg(decimal(drift.drift_speed, 1))
+                       .arg(decimal(drift.path_speed, 1))
+                       .arg(decimal(drift.ratio, 3))
+                       .arg(decimal(drift.implied_current, 1))
+                       .arg(decimal(session.counted_current(), 1));
+    if (session.followed_electron() == 0)
+        return text;
+    const kondrela::FollowedFigures followed = session.followed_figures();
+    return text + QLatin1Char(' ')
+        + tr("Sledovaný elektron za %1 s: posun %2 px, drift %3 px/s, dráha %4 px/s.")
+              .arg(decimal(followed.seconds, 1))
+              .arg(decimal(followed.net_advance, 0))
+              .arg(decimal(followed.drift_speed, 1))
+              .arg(decimal(followed.path_speed, 1));
 }
 
 // The session's pace report. Frames and clock keep together, so a computer

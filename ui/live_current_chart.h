@@ -37,6 +37,9 @@ public:
     // The readout's words for the session's pace report (the page's live
     // tab says the same).
     static QString paceText(const MainWindow::MeasurementState& state);
+    // The drift of the measurement so far and of a followed electron
+    // (session/drift.h), in the words the page's live tab uses too.
+    static QString driftText(const kondrela::Session& session);
 
 private:
     void clear();

@@ -31,6 +31,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -344,6 +345,29 @@ TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheModelFallsBehind)
         EXPECT_EQ(text.contains(QStringLiteral("nestíhá")), c.warns) << c.what << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.what << ": " << text.toStdString();
     }
+}
+
+// The drift figures are the session's, in the status under the pace; a
+// followed electron adds its own.
+TEST_F(LiveChartTest, StatusTellsTheDriftAndTheFollowedElectrons)
+{
+    manualClock();
+    setVoltage(100);
+    tickBox(true);
+    mainWindow.followNext();
+    runSecond();
+    runSecond();
+    const QString text = child<QLabel>(*window, "liveStatus")->text();
+    const kondrela::DriftFigures drift = mainWindow.session().drift_figures();
+    ASSERT_GT(drift.drift_speed, 0.0);
+    for (const QString& part : {QStringLiteral("driftu %1 px/s").arg(QLocale().toString(drift.drift_speed, 'f', 1)),
+             QStringLiteral("poměr %1").arg(QLocale().toString(drift.ratio, 'f', 3)),
+             QStringLiteral("napočítaný %1.").arg(QLocale().toString(mainWindow.session().counted_current(), 'f', 1)),
+             QStringLiteral("Sledovaný elektron za ")})
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    mainWindow.letGo();
+    runSecond();
+    EXPECT_FALSE(child<QLabel>(*window, "liveStatus")->text().contains(QStringLiteral("Sledovaný")));
 }
 
 TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)

@@ -25,7 +25,8 @@ export class LiveTab {
     this.chart = makeSvg('liveChart');
     this.status = make('p', { id: 'liveStatus', 'aria-live': 'polite' }, this.panel.widgetText('liveStatus'));
     this.livePace = make('p', { id: 'livePace', 'aria-live': 'polite' });
-    this.element.append(this.chart, this.status, this.livePace);
+    this.liveDrift = make('p', { id: 'liveDrift' });
+    this.element.append(this.chart, this.status, this.livePace, this.liveDrift);
   }
 
   startSampling() {
@@ -65,6 +66,21 @@ export class LiveTab {
     this.status.textContent = this.tr('liveReadouts',
       fixed(point.seconds, 1), state.passed, fixed(point.cumulative, 1), fixed(point.sliding, 1),
       number.format(this.core.liveWindowSeconds()));
+    this.showDrift();
+  }
+
+  // The session's drift figures in the desktop's words (LiveCurrentChart::driftText).
+  showDrift() {
+    const { fixed } = this.panel;
+    const drift = this.core.driftFigures();
+    let text = this.tr('liveDrift', fixed(drift.driftSpeed, 1), fixed(drift.pathSpeed, 1), fixed(drift.ratio, 3),
+      fixed(drift.impliedCurrent, 1), fixed(drift.countedCurrent, 1));
+    if (this.core.followedElectron() !== 0) {
+      const one = drift.followed;
+      text += ' ' + this.tr('liveFollowed', fixed(one.seconds, 1), fixed(one.netAdvance, 0), fixed(one.driftSpeed, 1),
+        fixed(one.pathSpeed, 1));
+    }
+    this.liveDrift.textContent = text;
   }
 
   // The session's pace report in the desktop's words (LiveCurrentChart::paceText).
