@@ -216,5 +216,25 @@ TEST(SessionDrift, ImpliedCurrentMatchesTheCountedOneOverALongRunAt100V)
         kSeconds, counted, figures.implied_current, figures.drift_speed, figures.path_speed, figures.ratio);
 }
 
+// The thermal hops are as long at every voltage, the drift grows with it: so
+// does the drift's share of the path.
+TEST(SessionDrift, TheDriftsShareOfThePathGrowsWithTheVoltage)
+{
+    double last_ratio = 0;
+    for (const std::int32_t voltage : {20, 60, 100}) {
+        auto session = started(voltage, 7u);
+        session->set_measure_box(true);
+        session->set_voltage(voltage);
+        for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame)
+            session->frame();
+        const DriftFigures figures = session->drift_figures();
+        EXPECT_GT(figures.ratio, last_ratio) << voltage << " V";
+        EXPECT_LT(figures.ratio, 1.0) << voltage << " V";
+        last_ratio = figures.ratio;
+        std::printf("%d V over 10 s: drift %.1f px/s, path %.1f px/s, ratio %.3f\n", voltage, figures.drift_speed,
+            figures.path_speed, figures.ratio);
+    }
+}
+
 } // namespace
 } // namespace kondrela

@@ -210,6 +210,43 @@ describe('live current', () => {
     await close();
   });
 
+  test('tells the session\'s drift figures and a followed electron\'s, a click on the field following it', async () => {
+    const { page, close } = await openPage('?seed=4&clock=manual');
+    await page.keyboard.press('Control+m');
+    await page.focus('#voltageBar');
+    await page.keyboard.press('End');
+    await page.click('#measureBox');
+    await page.evaluate(() => window.kondrelaTest.advance(500));
+    // The canvas may be shown scaled: click where an electron well inside
+    // the field is drawn.
+    const picked = await page.evaluate(() => {
+      const canvas = document.getElementById('field');
+      const box = canvas.getBoundingClientRect();
+      const scale = box.width / canvas.width;
+      let k = 90;
+      while (window.kondrelaTest.electron(k).x < 10 || window.kondrelaTest.electron(k).x > 910) ++k;
+      const { x, y } = window.kondrelaTest.electron(k);
+      return { x: box.left + (x + 0.5) * scale, y: box.top + (y + 0.5) * scale };
+    });
+    await page.mouse.click(picked.x, picked.y);
+    assert.notEqual(await page.evaluate(() => window.kondrelaTest.followedElectron), 0);
+    const before = await page.textContent('#liveDrift');
+    await page.evaluate(() => window.kondrelaTest.advance(2000));
+    await page.waitForFunction((text) => document.getElementById('liveDrift').textContent !== text, before);
+    const drift = await page.evaluate(() => window.kondrelaTest.driftFigures);
+    const text = await page.textContent('#liveDrift');
+    const shown = (value, decimals) =>
+      new Intl.NumberFormat('cs-CZ', { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+    assert.ok(drift.driftSpeed > 0 && drift.pathSpeed > drift.driftSpeed, JSON.stringify(drift));
+    for (const part of [`driftu ${shown(drift.driftSpeed, 1)} px/s`, `poměr ${shown(drift.ratio, 3)}`,
+      `napočítaný ${shown(drift.countedCurrent, 1)}.`, 'Sledovaný elektron za '])
+      assert.ok(text.includes(part), `${part} in ${text}`);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => window.kondrelaTest.followedElectron), 0);
+    await close();
+  });
+
   test('reports the page\'s pace in frames a second', async () => {
     const { page, close } = await openPage('?seed=1');
     await page.keyboard.press('Control+m');

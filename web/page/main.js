@@ -211,6 +211,7 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     get passed() { return kondrelaWindow.session.passed(); },
     get followedElectron() { return kondrelaWindow.session.followedElectron(); },
     get driftFigures() { return kondrelaWindow.session.driftFigures(); },
+    electron(k) { return { x: kondrelaWindow.session.electronX()[k], y: kondrelaWindow.session.electronY()[k] }; },
     get measuring() { return measuring; },
     // ms of the manual clock, the page keeping up; or one displayed frame
     // ms late, its frames beyond the catch-up withheld.
