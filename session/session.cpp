@@ -250,6 +250,39 @@ Changes Session::field_changes() const
     return changes;
 }
 
+namespace {
+constexpr std::array<std::int32_t, 4> kSlowMotionDivisors{1, 2, 5, 10};
+}
+
+bool Session::set_slow_motion(std::int32_t divisor)
+{
+    if (std::find(kSlowMotionDivisors.begin(), kSlowMotionDivisors.end(), divisor) == kSlowMotionDivisors.end())
+        return false;
+    slow_motion_ = divisor;
+    slowed_remainder_ = 0;
+    return true;
+}
+
+std::int32_t Session::next_slow_motion() const
+{
+    const auto at = std::find(kSlowMotionDivisors.begin(), kSlowMotionDivisors.end(), slow_motion_);
+    return at + 1 == kSlowMotionDivisors.end() ? kSlowMotionDivisors.front() : *(at + 1);
+}
+
+Changes Session::advance_real(std::int64_t elapsed_microseconds)
+{
+    const std::int64_t real = std::max<std::int64_t>(elapsed_microseconds, 0) + slowed_remainder_;
+    slowed_remainder_ = real % slow_motion_;
+    return advance(real / slow_motion_);
+}
+
+Changes Session::single_frame()
+{
+    if (world_.running)
+        return {};
+    return frame();
+}
+
 double Session::counted_current() const
 {
     return world_.elapsed > 0 ? static_cast<double>(world_.passed) / world_.elapsed : 0.0;

@@ -153,6 +153,21 @@ public:
     double counted_current() const;
     FollowedFigures followed_figures() const { return follow_.figures(kFramesPerSecond); }
 
+    // Slow motion: the model time runs at 1/divisor of real time (1, 2, 5
+    // or 10; any other divisor is refused and changes nothing). Frames and
+    // clock slow together, so a clock second still holds kFramesPerSecond
+    // frames and the current per clock second is unchanged. The next
+    // divisor goes round them.
+    bool set_slow_motion(std::int32_t divisor);
+    std::int32_t slow_motion() const { return slow_motion_; }
+    std::int32_t next_slow_motion() const;
+    // What a front-end's timer calls: the real time that passed, slowed, into
+    // advance(). The remainder of the division waits for the next call.
+    Changes advance_real(std::int64_t elapsed_microseconds);
+    // While the animation stands: exactly one frame, drawn; the clock does
+    // not tick for it, as no model time passes. Running, it changes nothing.
+    Changes single_frame();
+
     const World& world() const { return world_; }
     // For tests and tools that set up a world by hand.
     World& world() { return world_; }
@@ -169,6 +184,8 @@ private:
     ElectronFollow follow_;
     DriftMeter drift_;
     bool electrons_shown_ = false;
+    std::int32_t slow_motion_ = 1;
+    std::int64_t slowed_remainder_ = 0;
     bool measure_box_ = false;
     bool readouts_live_ = false;
     std::array<char, ReadoutText::kLongestSeparator> separator_{'.'};

@@ -76,8 +76,13 @@ std::uint32_t kondrela_advance(double elapsed_milliseconds)
     constexpr double kLongestMilliseconds = 3.6e6;
     const double milliseconds =
         std::isnan(elapsed_milliseconds) ? 0.0 : std::clamp(elapsed_milliseconds, 0.0, kLongestMilliseconds);
-    return bits_of(session().advance(std::llround(milliseconds * 1000)));
+    return bits_of(session().advance_real(std::llround(milliseconds * 1000)));
 }
+
+std::int32_t kondrela_set_slow_motion(std::int32_t divisor) { return session().set_slow_motion(divisor) ? 1 : 0; }
+std::int32_t kondrela_slow_motion() { return session().slow_motion(); }
+std::int32_t kondrela_next_slow_motion() { return session().next_slow_motion(); }
+std::uint32_t kondrela_single_frame() { return bits_of(session().single_frame()); }
 
 std::uint32_t kondrela_frame()
 {

@@ -32,10 +32,17 @@ void KONDRELA_EXPORT(kondrela_new_session)();
 
 // A seed of -1 (any negative value) takes the clock instead.
 std::uint32_t KONDRELA_EXPORT(kondrela_start_up)(std::int32_t voltage, std::int32_t speed, std::int64_t seed);
-// The time base (Session::advance): what falls due in the elapsed span of
-// real time, merged. Not a number or negative counts as none.
+// The time base (Session::advance_real): what falls due in the elapsed span
+// of real time, slowed by the slow motion, merged. Not a number or negative counts as none.
 std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
+// Slow motion (Session::set_slow_motion): returns 1 when the divisor was
+// taken. kondrela_advance runs the real time slowed by it.
+std::int32_t KONDRELA_EXPORT(kondrela_set_slow_motion)(std::int32_t divisor);
+std::int32_t KONDRELA_EXPORT(kondrela_slow_motion)();
+std::int32_t KONDRELA_EXPORT(kondrela_next_slow_motion)();
+// One frame while the animation stands (Session::single_frame).
+std::uint32_t KONDRELA_EXPORT(kondrela_single_frame)();
 std::uint32_t KONDRELA_EXPORT(kondrela_regenerate)(std::int64_t seed);
 std::uint32_t KONDRELA_EXPORT(kondrela_set_voltage)(std::int32_t voltage);
 std::uint32_t KONDRELA_EXPORT(kondrela_set_speed)(std::int32_t speed);

@@ -365,6 +365,14 @@
         <source>Pustit sledovaný elektron</source>
         <translation>Let the followed electron go</translation>
     </message>
+    <message>
+        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
+        <translation>Slow down (1, 1/2, 1/5, 1/10)</translation>
+    </message>
+    <message>
+        <source>Jeden snímek (když animace stojí)</source>
+        <translation>One frame (while the animation stands)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuringWindow</name>

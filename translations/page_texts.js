@@ -40,6 +40,8 @@ var kondrelaPageTexts = {
   openMeasuring: desktopText('MeasuringMenu', 'Měření proudu…'),
   followNext: desktopText('MeasuringMenu', 'Sledovat další elektron'),
   letGo: desktopText('MeasuringMenu', 'Pustit sledovaný elektron'),
+  slowMotion: desktopText('MeasuringMenu', 'Zpomalit (1, 1/2, 1/5, 1/10)'),
+  singleFrame: desktopText('MeasuringMenu', 'Jeden snímek (když animace stojí)'),
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
   integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),
   sweepFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.'),

@@ -90,6 +90,17 @@ void MainWindow::followNext()
     showChanges(session_.follow_next());
 }
 
+void MainWindow::slowDownNext()
+{
+    advanceToNow();
+    session_.set_slow_motion(session_.next_slow_motion());
+}
+
+void MainWindow::showSingleFrame()
+{
+    showChanges(session_.single_frame());
+}
+
 void MainWindow::letGo()
 {
     showChanges(session_.let_go());
@@ -139,7 +150,7 @@ void MainWindow::advanceToNow()
     const std::int64_t now = clock_();
     const std::int64_t elapsed = now - last_reading_;
     last_reading_ = now;
-    showChanges(session_.advance(elapsed));
+    showChanges(session_.advance_real(elapsed));
 }
 
 // The default locale is the system's, the one the user's environment sets,

@@ -50,6 +50,10 @@ public:
     void followNext();
     void letGo();
     void followAt(const QPoint& fieldPoint);
+    // Slow motion: the next share of real time (1, 1/2, 1/5, 1/10, round);
+    // and one frame while the animation stands.
+    void slowDownNext();
+    void showSingleFrame();
     const kondrela::Session& session() const { return session_; }
 
     // What the program's own tests look at and hold steady: the piece of

@@ -21,6 +21,8 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     , open_action_(new QAction(tr("Měření proudu…"), this))
     , follow_next_action_(new QAction(tr("Sledovat další elektron"), this))
     , let_go_action_(new QAction(tr("Pustit sledovaný elektron"), this))
+    , slow_motion_action_(new QAction(tr("Zpomalit (1, 1/2, 1/5, 1/10)"), this))
+    , single_frame_action_(new QAction(tr("Jeden snímek (když animace stojí)"), this))
 {
     setObjectName(QStringLiteral("measuringMenu"));
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
@@ -37,6 +39,16 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     let_go_action_->setShortcut(QKeySequence(Qt::Key_Escape));
     let_go_action_->setShortcutVisibleInContextMenu(true);
     connect(let_go_action_, &QAction::triggered, form_, &MainWindow::letGo);
+    slow_motion_action_->setObjectName(QStringLiteral("slowMotion"));
+    slow_motion_action_->setShortcut(QKeySequence(Qt::Key_S));
+    slow_motion_action_->setShortcutVisibleInContextMenu(true);
+    connect(slow_motion_action_, &QAction::triggered, form_, &MainWindow::slowDownNext);
+    single_frame_action_->setObjectName(QStringLiteral("singleFrame"));
+    single_frame_action_->setShortcut(QKeySequence(Qt::Key_Period));
+    single_frame_action_->setShortcutVisibleInContextMenu(true);
+    connect(single_frame_action_, &QAction::triggered, form_, &MainWindow::showSingleFrame);
+    form_->addAction(slow_motion_action_);
+    form_->addAction(single_frame_action_);
     form_->addAction(follow_next_action_);
     form_->addAction(let_go_action_);
     form_->installEventFilter(this);
@@ -60,6 +72,9 @@ QMenu* MeasuringMenu::menu()
         menu_->addSeparator();
         menu_->addAction(follow_next_action_);
         menu_->addAction(let_go_action_);
+        menu_->addSeparator();
+        menu_->addAction(slow_motion_action_);
+        menu_->addAction(single_frame_action_);
     }
     return menu_;
 }

@@ -49,6 +49,8 @@ private:
     QAction* open_action_;
     QAction* follow_next_action_;
     QAction* let_go_action_;
+    QAction* slow_motion_action_;
+    QAction* single_frame_action_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own
 };

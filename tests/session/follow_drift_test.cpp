@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -214,6 +216,45 @@ TEST(SessionDrift, ImpliedCurrentMatchesTheCountedOneOverALongRunAt100V)
     EXPECT_GT(figures.ratio, 0.0);
     std::printf("100 V over %d s: counted %.3f /s, implied %.3f /s, drift %.2f px/s, path %.1f px/s, ratio %.4f\n",
         kSeconds, counted, figures.implied_current, figures.drift_speed, figures.path_speed, figures.ratio);
+}
+
+// At every share of real time a clock second holds 100 frames: frames and
+// clock slow together.
+TEST(SessionSlowMotion, EveryDivisorKeepsAHundredFramesPerClockSecond)
+{
+    for (const std::int32_t divisor : {1, 2, 5, 10}) {
+        auto session = started(40, 2u);
+        ASSERT_TRUE(session->set_slow_motion(divisor));
+        // 20 real seconds in steps of 7 ms, which no divisor divides evenly.
+        for (int step = 0; step < 20'000 / 7; ++step)
+            session->advance_real(7'000);
+        session->advance_real(20'000'000 - 20'000 / 7 * 7'000);
+        EXPECT_EQ(session->model_microseconds(), 20'000'000 / divisor) << divisor;
+        EXPECT_EQ(session->clock_ticks(), 20 * kClockTicksPerSecond / divisor) << divisor;
+        EXPECT_EQ(session->frames_run(), 20 * kFramesPerSecond / divisor) << divisor;
+    }
+    auto session = started(40, 2u);
+    for (const std::int32_t refused : {0, 3, -2, 100})
+        EXPECT_FALSE(session->set_slow_motion(refused)) << refused;
+    EXPECT_EQ(session->slow_motion(), 1);
+    EXPECT_EQ(session->next_slow_motion(), 2);
+    session->set_slow_motion(10);
+    EXPECT_EQ(session->next_slow_motion(), 1);
+}
+
+TEST(SessionSlowMotion, ASingleFrameRunsOnlyWhileStoppedAndTicksNoClock)
+{
+    auto session = started(40, 2u);
+    EXPECT_FALSE(session->single_frame().field) << "running, it changes nothing";
+    session->toggle_running();
+    const std::int64_t ticks = session->clock_ticks();
+    World expected = session->world();
+    simulate_frame(expected);
+    const Changes changes = session->single_frame();
+    EXPECT_TRUE(changes.field && changes.field_electrons);
+    EXPECT_EQ(session->clock_ticks(), ticks);
+    EXPECT_TRUE(std::equal(std::begin(expected.elec_x), std::end(expected.elec_x), std::begin(session->world().elec_x)))
+        << "exactly one frame";
 }
 
 // The thermal hops are as long at every voltage, the drift grows with it: so

@@ -87,7 +87,14 @@ protected:
     {
         QMenu* menu = menuOf(mainWindow).menu();
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
-        ASSERT_EQ(menu->actions().size(), 1);
+        // The measuring window first, then the teaching entries, each with its key.
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->objectName() + QLatin1Char(' ') + action->shortcut().toString();
+        ASSERT_EQ(items, QStringList({QStringLiteral("openMeasuringWindow Ctrl+M"), QStringLiteral("followNextElectron F"),
+                                      QStringLiteral("letGoElectron Esc"), QStringLiteral("slowMotion S"),
+                                      QStringLiteral("singleFrame .")}));
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
         EXPECT_TRUE(item->isShortcutVisibleInContextMenu());

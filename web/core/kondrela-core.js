@@ -58,6 +58,10 @@
 //   timeText(), passedText(), rateText()   the readouts' texts (strings)
 //   atomX(), atomY()                 Int32Array(180): atom column * 10 + row
 //   electronX(), electronY()         Int32Array(181): electrons 1..180, slot 0 unused
+//   setSlowMotion(divisor)           model time at 1/divisor of real time (1, 2, 5, 10;
+//                                    false for any other); advance() runs it slowed
+//   slowMotion(), nextSlowMotion()   the divisor, and the next one round
+//   singleFrame()                    one frame while stopped; the clock does not tick
 //   followAt(x, y), followNext(), letGo()   following one electron (session/follow.h):
 //                                    the electron nearest a field point (or letting
 //                                    the followed one go), the next one, none; each
@@ -230,6 +234,10 @@ class Core {
   passedText() { return this.#text(1); }
   rateText() { return this.#text(2); }
 
+  setSlowMotion(divisor) { return this.#api.kondrela_set_slow_motion(divisor) !== 0; }
+  slowMotion() { return this.#api.kondrela_slow_motion(); }
+  nextSlowMotion() { return this.#api.kondrela_next_slow_motion(); }
+  singleFrame() { return this.#api.kondrela_single_frame(); }
   followAt(x, y) { return this.#api.kondrela_follow_at(Math.round(x), Math.round(y)); }
   followNext() { return this.#api.kondrela_follow_next(); }
   letGo() { return this.#api.kondrela_let_go(); }

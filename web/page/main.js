@@ -189,6 +189,10 @@ async function start() {
     });
     window_.onMeasurementRestarted = () => measuring.measurementRestarted();
     measuring.menu.addItem({ id: 'followNext', text: tr('followNext'), shortcut: 'F', code: 'KeyF', act: () => window_.followNext() });
+    measuring.menu.addItem({ id: 'slowMotion', text: tr('slowMotion'), shortcut: 'S', code: 'KeyS',
+      act: () => { window_.pace.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
+    measuring.menu.addItem({ id: 'singleFrame', text: tr('singleFrame'), shortcut: '.', code: 'Period',
+      act: () => window_.showChanges(core.singleFrame()) });
     measuring.menu.addItem({ id: 'letGo', text: tr('letGo'), shortcut: 'Esc', code: 'Escape', act: () => window_.letGo() });
     window_.parts.voltageBar.focus();
     exposeTestHook(window_, parameters, measuring);
