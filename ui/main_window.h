@@ -70,6 +70,7 @@ private:
     void showChanges(const kondrela::Changes& changes);
     bool showCaptions(std::uint32_t captions);
     void readDecimalSeparator();
+    void retranslate();
     void announcePictureStateChange();
 
     IntervalTimer frameTimer;
@@ -77,4 +78,6 @@ private:
 
     kondrela::Session session_;
     QString decimal_separator_;
+    // The run button shows its form's caption until it is first pressed.
+    bool run_button_turned_ = false;
 };

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -167,12 +169,18 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
         const char* first_caption;
     };
     const Case cases[] = {
-        {"", false, true, "napětí:"},  // no --language: the texts as written
+        {"", false, true, "napětí:"},  // nothing asked for: the texts as written
         {"cs", true, true, "napětí:"},
         {"en", true, true, "voltage:"},
-        {"de", false, false, "napětí:"},
+        {"sk", true, true, "napätie:"},
+        {"uk", true, true, "напруга:"},
+        {"de", true, true, "Spannung:"},
+        {"pl", true, true, "napięcie:"},
+        {"fr", false, false, "napětí:"},
         {"EN", false, false, "napětí:"},
+        {"de_AT", false, false, "napětí:"},
     };
+    EXPECT_EQ(windowLanguages(), QStringList({"cs", "en", "sk", "uk", "de", "pl"})) << "the menu's order";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         const QString language = QString::fromLatin1(c.language);
@@ -184,8 +192,102 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
     }
 }
 
-// Run with an English locale in the environment (see CMakeLists.txt): the
-// program's default, no --language, must still show the Czech window.
+// Each language is named in itself, from its own translation.
+TEST(WindowLanguageTest, NamesInThemselves)
+{
+    const char* const names[] = {"Čeština", "English", "Slovenčina", "Українська", "Deutsch", "Polski"};
+    const QStringList languages = windowLanguages();
+    ASSERT_EQ(languages.size(), static_cast<qsizetype>(std::size(names)));
+    for (qsizetype n = 0; n < languages.size(); ++n)
+        EXPECT_EQ(languageName(languages[n]), QString::fromUtf8(names[n]));
+}
+
+// The environment as gettext reads it: the messages locale from LC_ALL,
+// LC_MESSAGES, LANG (the first set); LANGUAGE's list before it unless it is
+// the C locale; Czech when nothing on offer is named.
+TEST(WindowLanguageTest, ChosenFromTheEnvironment)
+{
+    struct Case {
+        LanguageEnvironment environment;
+        std::string_view chosen;
+    };
+    const Case cases[] = {
+        {{}, "cs"},
+        {{"", "", "", "de_AT.UTF-8"}, "de"},
+        {{"", "", "", "uk_UA"}, "uk"},
+        {{"", "", "", "sk"}, "sk"},
+        {{"", "", "", "pl_PL.UTF-8@euro"}, "pl"},
+        {{"", "", "", "en_GB.UTF-8"}, "en"},
+        {{"", "", "", "cs_CZ.UTF-8"}, "cs"},
+        {{"", "", "", "fr_FR.UTF-8"}, "cs"},
+        {{"", "", "", "C.UTF-8"}, "cs"},
+        {{"", "", "", "POSIX"}, "cs"},
+        {{"", "", "", "C"}, "cs"},
+        // The first of LC_ALL, LC_MESSAGES and LANG that is set.
+        {{"", "", "pl_PL.UTF-8", "de_DE.UTF-8"}, "pl"},
+        {{"", "sk_SK.UTF-8", "pl_PL.UTF-8", "de_DE.UTF-8"}, "sk"},
+        {{"", "C", "pl_PL.UTF-8", "de_DE.UTF-8"}, "cs"},
+        // LANGUAGE: its first entry on offer, before the locale's language.
+        {{"uk:de", "", "", "pl_PL.UTF-8"}, "uk"},
+        {{"fr:de_CH:en", "", "", "pl_PL.UTF-8"}, "de"},
+        {{"fr:it", "", "", "pl_PL.UTF-8"}, "pl"},
+        {{"fr", "", "", "fr_FR.UTF-8"}, "cs"},
+        {{"::sk", "", "", "en_US.UTF-8"}, "sk"},
+        // ... but not in the C locale, nor without a locale.
+        {{"de", "", "", "C.UTF-8"}, "cs"},
+        {{"de", "", "", ""}, "cs"},
+    };
+    for (const Case& c : cases) {
+        const LanguageEnvironment& e = c.environment;
+        SCOPED_TRACE(std::string("LANGUAGE=") + std::string(e.language) + " LC_ALL=" + std::string(e.lc_all)
+                     + " LC_MESSAGES=" + std::string(e.lc_messages) + " LANG=" + std::string(e.lang));
+        EXPECT_EQ(languageOfEnvironment(e), c.chosen);
+    }
+}
+
+// Numbers as the window's language writes them, unless the regional
+// settings are in that language; the Czech window always follows them.
+TEST(WindowLanguageTest, DecimalSeparatorOfTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* regional;
+        const char* point;
+    };
+    const Case cases[] = {
+        {"de", "C", ","},     {"pl", "C", ","},     {"sk", "en_US", ","}, {"uk", "C", ","},
+        {"en", "de_DE", "."}, {"en", "C", "."},     {"de", "de_CH", "."}, {"en", "en_ZA", ","},
+        {"cs", "C", "."},     {"cs", "cs_CZ", ","}, {"cs", "en_US", "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " under " + c.regional);
+        const QLocale numbers = numberLocale(QString::fromLatin1(c.language), QLocale(QString::fromLatin1(c.regional)));
+        EXPECT_EQ(numbers.decimalPoint(), QString::fromLatin1(c.point));
+    }
+}
+
+// The program's choice in the environment its test gives it (see
+// CMakeLists.txt): Czech under a C locale whatever LANGUAGE says, English
+// under an English locale, and the window built in it.
+TEST(WindowLanguageTest, ProgramFollowsItsEnvironment)
+{
+    const QByteArray expected = qgetenv("KONDRELA_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run with KONDRELA_EXPECTED_LANGUAGE set";
+    EXPECT_EQ(environmentLanguage(), QString::fromLatin1(expected));
+    const WindowTranslation as_started(environmentLanguage());
+    MainWindow form;
+    const MainWindowControls controls(form);
+    const Caption shown[] = {{&C::voltageCaption, expected == "en" ? "voltage:" : "napětí:"},
+                             {&C::regenerateButton, expected == "en" ? "Generate" : "Generování"}};
+    for (const Caption& caption : shown) {
+        const QWidget* control = caption.control(controls);
+        EXPECT_EQ(textOf(control), QString::fromUtf8(caption.text))
+            << nameOf(control) << " under locale " << QLocale::system().name().toStdString();
+    }
+}
+
+// Without a translation installed the window is Czech whatever the locale.
 TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
 {
     const QString locale = QLocale::system().name();
