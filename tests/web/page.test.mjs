@@ -86,7 +86,7 @@ describe('start-up', () => {
   });
 
   test('unknown and malformed parameters are ignored with a warning', async () => {
-    const { page, errors, warnings, close } = await openWindow('?seed=12x&lang=de&colour=red&clock=manual');
+    const { page, errors, warnings, close } = await openWindow('?seed=12x&lang=fr&colour=red&clock=manual');
     assert.equal(warnings.filter((w) => w.startsWith('Kondrela: ignoring')).length, 3, warnings.join('\n'));
     assert.equal((await text(page, 'voltageCaption')).trim(), 'napětí:');
     await advance(page, 100);

@@ -28,4 +28,4 @@ for _ in $(seq 50); do [[ -s "$address_file" ]] && break; sleep 0.1; done
 address="$(head -n 1 "$address_file")kondrela/"
 echo "== web page tests at $address"
 KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build" \
-  node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs
+  node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs tests/web/languages.test.mjs

@@ -85,6 +85,10 @@ export function buildFace(root, windowJson, tr, { onBar, onButton, onBox }) {
         place(element, widget);
         // A label is as wide as its text (ui/caption_width.cpp).
         element.style.width = 'auto';
+        // A caption longer than its place grows to the left of its limit
+        // (placeCaption in ui/main_window.cpp); 100% is its own width.
+        if (widget.rightLimit !== undefined)
+          element.style.translate = `min(0px, calc(${widget.rightLimit - widget.geometry.x}px - 100%)) 0`;
         describe(element, widget, tr);
         break;
       default:

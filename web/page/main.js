@@ -8,7 +8,7 @@ import { drawElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
-import { readParameters } from './params.js';
+import { chooseLanguage, readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
 
@@ -20,11 +20,15 @@ function showMessage(text) {
   message.hidden = false;
 }
 
-// The separator of the time readout, from the browser's language as the
-// desktop takes it from the user's locale.
-function decimalSeparator() {
+// The separator of the time readout as the desktop chooses it
+// (numberLocale in ui/window_language.cpp), the browser's language standing
+// for the regional settings: the Czech window follows them, another
+// language's window follows them only when they are in that language.
+function decimalSeparator(language) {
+  const regional = navigator.language;
+  const numbers = language === 'cs' || regional.toLowerCase().split('-')[0] === language ? regional : language;
   try {
-    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    const part = new Intl.NumberFormat(numbers).formatToParts(1.5).find((p) => p.type === 'decimal');
     return part?.value || '.';
   } catch {
     return '.';
@@ -51,7 +55,7 @@ class KondrelaWindow {
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
     this.pendingFrameChanges = 0;
 
-    session.setDecimalSeparator(decimalSeparator());
+    session.setDecimalSeparator(decimalSeparator(parameters.language));
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
     this.pace = new Pace({
@@ -156,11 +160,13 @@ class KondrelaWindow {
 
 async function start() {
   const parameters = readParameters(location.search);
-  document.documentElement.lang = parameters.language;
   let windowJson;
   let tr;
   try {
     windowJson = await fetchJson('window.json');
+    parameters.language = chooseLanguage(parameters.language, navigator.languages,
+      windowJson.languages.map((language) => language.code));
+    document.documentElement.lang = parameters.language;
     tr = translator(windowJson, parameters.language);
   } catch (error) {
     // Without its texts the page can only say what went wrong.
