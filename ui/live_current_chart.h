@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -36,9 +37,13 @@ public:
     // Takes one sample of the main window's measurement now.
     void sampleMeasurement();
     const kondrela::LiveCurrentTrace& trace() const;
+    // Its texts anew in the application's language.
+    void retranslate();
 
 private:
     void clear();
+    void setTexts();
+    void showReadout(const kondrela::LiveCurrentTrace::Point& point, const MainWindow::MeasurementState& state);
     void append(const kondrela::LiveCurrentTrace::Point& point);
     static QString paceText(const MainWindow::MeasurementState& state);
 
@@ -47,6 +52,7 @@ private:
     QTimer sample_timer_;
     kondrela::LiveCurrentTrace trace_;
     bool was_measuring_ = false;
+    QChart* chart_ = nullptr;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;
     QValueAxis* time_axis_ = nullptr;

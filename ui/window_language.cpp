@@ -188,5 +188,8 @@ bool WindowTranslation::setLanguage(const QString& language)
     language_ = language;
     QLocale::setDefault(numberLocale(language));
     sendToApplication(QEvent::LocaleChange);
+    // Qt posts the windows their LanguageChange; they take it now, so that
+    // the switch is whole when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return true;
 }

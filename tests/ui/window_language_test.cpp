@@ -2,12 +2,17 @@
 // else changed; and without the option, Czech whatever the locale says.
 
 #include "main_window.h"
+#include "live_current_chart.h"
+#include "measuring_menu.h"
+#include "measuring_window.h"
 #include "main_window_controls.h"
 #include "window_language.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -303,6 +308,110 @@ TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
         EXPECT_EQ(textOf(control), QString::fromUtf8(caption.text))
             << nameOf(control) << " under locale " << locale.toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Everything the user set or the measurement counted, as the window shows it.
+struct WindowState {
+    std::int64_t passed;
+    double elapsed;
+    int voltage;
+    int speed;
+    bool measuring;
+    bool frames_running;
+    bool clock_running;
+    QString focused;
+    QStringList readouts;  // but the voltage's, whose unit is a text of the language
+    double last_sample_seconds;
+    double last_sample_rate;
+
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState stateOf(MainWindow& form, const MainWindowControls& controls, MeasuringMenu& menu)
+{
+    return {form.world().passed,
+            form.world().elapsed,
+            controls.voltageBar->value(),
+            controls.speedBar->value(),
+            controls.measureBox->isChecked(),
+            controls.frameTimer->isEnabled(),
+            controls.clockTimer->isEnabled(),
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            {controls.speedValue->text(), controls.passedValue->text(),
+             controls.rateValue->text(), controls.timeValue->text().replace(QLatin1Char(','), QLatin1Char('.'))},
+            menu.measuringWindow()->liveChart().trace().last().seconds,
+            menu.measuringWindow()->liveChart().trace().last().cumulative};
+}
+
+// From the context menu, while measuring with the measuring window open:
+// every window speaks the new language at once, and the count, the clock,
+// the readouts, the bars, the box, the timers, the focus and the live chart's
+// samples stay as they were.
+TEST(WindowLanguageTest, SwitchingWhileMeasuringKeepsTheState)
+{
+    WindowTranslation texts(kCzech);
+    MainWindow form(nullptr, 7);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const MainWindowControls controls(form);
+    auto* menu = form.findChild<MeasuringMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(controls.runButton, Qt::LeftButton);  // frames by hand from here
+    controls.voltageBar->setValue(60);
+    controls.speedBar->setValue(4);
+    QTest::mouseClick(controls.measureBox, Qt::LeftButton, {}, QPoint(8, controls.measureBox->height() / 2));
+    menu->openMeasuringWindow();
+    MeasuringWindow& measuring = *menu->measuringWindow();
+    for (int frame = 0; frame < 400; ++frame) {
+        form.showNextFrame();
+        if (frame % 10 == 9)
+            emit controls.clockTimer->tick();
+        if (frame % 50 == 49)
+            measuring.liveChart().sampleMeasurement();
+    }
+    controls.speedBar->setFocus();
+    ASSERT_GT(form.world().elapsed, 3.0);
+    ASSERT_NE(form.world().passed, 0);
+    const WindowState before = stateOf(form, controls, *menu);
+    const QString stopped = controls.runButton->text();
+
+    struct Case {
+        const char* language;
+        const char* voltage_caption;
+        const char* run_button;
+        const char* menu_item;
+        const char* decimal_point;
+    };
+    const Case cases[] = {
+        {"de", "Spannung:", "Start", "Messung der Stromstärke…", ","},
+        {"en", "voltage:", "start", "Measuring the current…", "."},
+        {"uk", "напруга:", "старт", "Вимірювання сили струму…", ","},
+        {"sk", "napätie:", "štart", "Meranie prúdu…", ","},
+        {"pl", "napięcie:", "start", "Pomiar natężenia prądu…", ","},
+        {"cs", "napětí:", "start", "Měření proudu…", "."},  // the regional settings of the tests: C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QAction* item = form.findChild<QAction*>(QStringLiteral("language_") + QString::fromLatin1(c.language));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(texts.language(), QString::fromLatin1(c.language));
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_EQ(controls.voltageCaption->text(), QString::fromUtf8(c.voltage_caption));
+        EXPECT_EQ(controls.runButton->text(), QString::fromUtf8(c.run_button)) << "still the stopped state";
+        EXPECT_EQ(menu->openAction()->text(), QString::fromUtf8(c.menu_item));
+        EXPECT_EQ(measuring.windowTitle(), QCoreApplication::translate("MeasuringWindow", "Měření proudu – Kondrela kovů"));
+        EXPECT_TRUE(controls.timeValue->text().contains(QString::fromLatin1(c.decimal_point)))
+            << controls.timeValue->text().toStdString();
+        EXPECT_EQ(form.decimalSeparator(), QString::fromLatin1(c.decimal_point));
+        EXPECT_TRUE(stateOf(form, controls, *menu) == before);
+    }
+    EXPECT_NE(stopped, QString()) << "the run button said start before the switches";
 }
 
 } // namespace
