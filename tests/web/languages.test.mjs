@@ -22,8 +22,8 @@ before(async () => {
 after(async () => browser?.close());
 
 // A page with the browser's preferred languages set as navigator.languages.
-async function openWindow(query, languages = ['cs-CZ']) {
-  const context = await browser.newContext({ viewport: { width: 1014, height: 663 }, locale: languages[0] ?? 'cs-CZ' });
+async function openWindow(query, languages = ['cs-CZ'], viewport = { width: 1014, height: 663 }) {
+  const context = await browser.newContext({ viewport, locale: languages[0] ?? 'cs-CZ' });
   await context.addInitScript((list) => {
     Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
   }, languages);
@@ -132,4 +132,69 @@ describe('every text fits', () => {
       await close();
     });
   }
+});
+
+// Everything the user set or the measurement counted, as the page shows it.
+const pageState = (page) => page.evaluate(() => {
+  const value = (id) => document.getElementById(id).getAttribute('aria-valuenow');
+  const text = (id) => document.getElementById(id).textContent;
+  return {
+    passed: window.kondrelaTest.passed,
+    elapsed: window.kondrelaTest.elapsed,
+    frames: window.kondrelaTest.framesRun,
+    voltage: value('voltageBar'),
+    speed: value('speedBar'),
+    measuring: document.getElementById('measureBoxInput')?.checked ?? document.querySelector('#measureBox input').checked,
+    readouts: ['speedValue', 'passedValue', 'rateValue'].map(text).concat(text('timeValue').replace(',', '.')),
+    panelOpen: !document.getElementById('measuring').hidden,
+    livePoints: document.getElementById('liveChart').dataset.points,
+    voltagesField: document.getElementById('voltagesEdit').value,
+    storage: localStorage.length + sessionStorage.length,
+  };
+});
+
+describe('switching the language', () => {
+  test('from the context menu while measuring: the texts change at once, the state stays, the URL keeps the choice', async () => {
+    // Wide enough for the measuring panel beside the window.
+    const { page, errors, close } = await openWindow('?seed=5&clock=manual', ['cs-CZ'], { width: 1700, height: 700 });
+    await page.locator('#voltageBar').focus();
+    for (let n = 0; n < 30; ++n) await page.keyboard.press('ArrowRight');
+    await page.locator('#speedBar').focus();
+    await page.keyboard.press('ArrowRight');
+    await page.locator('#measureBox').click();
+    await page.keyboard.press('Control+m');
+    await page.evaluate(() => window.kondrelaTest.advance(3500));
+    await page.locator('#runButton').click();  // stopped: its caption is the "start" text from now on
+    const before = await pageState(page);
+    assert.ok(before.passed !== 0 && before.elapsed > 3, JSON.stringify(before));
+
+    const cases = [
+      ['de', 'Spannung:', 'Start', 'Messung der Stromstärke – Kondrela kovů', ','],
+      ['cs', 'napětí:', 'start', 'Měření proudu – Kondrela kovů', ','],
+      ['uk', 'напруга:', 'старт', 'Вимірювання сили струму – Kondrela kovů', ','],
+      ['en', 'voltage:', 'start', 'Measuring the current – Kondrela kovů', '.'],
+      ['pl', 'napięcie:', 'start', 'Pomiar natężenia prądu – Kondrela kovů', ','],
+      ['sk', 'napätie:', 'štart', 'Meranie prúdu – Kondrela kovů', ','],
+    ];
+    for (const [language, voltage, run, title, point] of cases) {
+      await page.locator('#field').click({ button: 'right' });
+      const item = page.locator(`#language-${language}`);
+      assert.ok(await item.isVisible(), language);
+      await item.click();
+      assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+      assert.equal(await caption(page), voltage);
+      assert.equal(await page.locator('#runButton').textContent(), run);
+      assert.equal(await page.locator('#measuringTitle').textContent(), title);
+      assert.equal(new URL(page.url()).searchParams.get('lang'), language);
+      assert.match(await page.locator('#timeValue').textContent(), new RegExp(`^\\d+\\${point}\\d$`));
+      assert.equal(await page.locator(`#language-${language}`).getAttribute('aria-checked'), 'true');
+      assert.deepEqual(await pageState(page), before, language);
+    }
+    // The address alone brings the choice back.
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'sk');
+    assert.deepEqual(errors, []);
+    await close();
+  });
 });

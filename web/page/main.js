@@ -5,7 +5,7 @@
 
 import { Changes as Change, loadCore } from '../core/kondrela-core.js';
 import { drawElectrodePanels, FieldPicture } from './drawing.js';
-import { buildFace } from './face.js';
+import { buildFace, retranslateFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
 import { chooseLanguage, readParameters } from './params.js';
@@ -54,8 +54,11 @@ class KondrelaWindow {
     this.field = new FieldPicture(this.parts.field, masks);
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
     this.pendingFrameChanges = 0;
+    this.windowJson = windowJson;
+    this.runButtonTurned = false;  // it shows the form's caption until first pressed
 
-    session.setDecimalSeparator(decimalSeparator(parameters.language));
+    this.decimalSeparator = decimalSeparator(parameters.language);
+    session.setDecimalSeparator(this.decimalSeparator);
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
     this.pace = new Pace({
@@ -106,6 +109,7 @@ class KondrelaWindow {
 
     if (bits & Change.runningChanged) {
       this.pace.framesRunning = session.running();
+      this.runButtonTurned = true;
       this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
     }
   }
@@ -143,6 +147,22 @@ class KondrelaWindow {
       picture.setAttribute('aria-description', `${picture.dataset.description} ${state}`.trim());
   }
 
+  // The window in tr's new language (ui/main_window.cpp's retranslate): the
+  // form's texts, the captions the window sets, the time readout's separator;
+  // the session and every control keep their state.
+  retranslate() {
+    retranslateFace(this.parts, this.windowJson, this.tr);
+    const session = this.session;
+    if (this.runButtonTurned) this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
+    this.parts.voltageValue.textContent = this.tr('voltageCaption', session.voltage());
+    const before = this.decimalSeparator;
+    this.decimalSeparator = decimalSeparator(this.tr.language);
+    session.setDecimalSeparator(this.decimalSeparator);
+    const time = this.parts.timeValue;
+    time.textContent = time.textContent.replace(before, this.decimalSeparator);
+    this.announcePictureStateChange();
+  }
+
   applyVoltage(voltage) {
     this.showChanges(this.session.setVoltage(voltage));
     this.announcePictureStateChange();
@@ -174,7 +194,8 @@ async function start() {
     showMessage(error.message);
     return;
   }
-  fullScreenButton(document.getElementById('fullscreen'), tr('fullScreen'));
+  const fullScreen = document.getElementById('fullscreen');
+  fullScreenButton(fullScreen, tr('fullScreen'));
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     showMessage(tr('noWebAssembly'));
     return;
@@ -192,8 +213,21 @@ async function start() {
     face.hidden = false;
     const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
     fitToStage(face, document.getElementById('stage'));
+    const switchLanguage = (code) => {
+      tr.setLanguage(code);
+      document.documentElement.lang = code;
+      window_.retranslate();
+      measuring.retranslate();
+      fullScreen.setAttribute('aria-label', tr('fullScreen'));
+      fullScreen.title = tr('fullScreen');
+      // Kept in the address, as a bookmark or a reload keeps it; never in storage.
+      const url = new URL(location.href);
+      url.searchParams.set('lang', code);
+      history.replaceState(history.state, '', url);
+    };
     const measuring = new MeasuringPanel({
       core, measuring: windowJson.measuring, tr, workers: parameters.workers,
+      languages: windowJson.languages, onLanguage: switchLanguage,
       measurement: () => ({ measuring: core.measuring(), elapsed: core.elapsed(), passed: core.passed() }),
       pace: window_.pace, face, stage: document.getElementById('stage'),
     });

@@ -66,14 +66,18 @@ export class MeasuringPanel {
   // tr: the page's translator (page/translator.js);
   // measurement() the page's { measuring, elapsed, passed }; pace the page's
   // Pace; workers: how many (null: one per core but one).
-  constructor({ core, measuring, tr, workers, measurement, pace, face, stage }) {
-    Object.assign(this, { core, measurement, pace, face, stage, tr });
+  // languages: window.json's, each { code, name }; onLanguage(code) switches
+  // the page to one, after which it calls retranslate().
+  constructor({ core, measuring, tr, workers, measurement, pace, face, stage, languages = [], onLanguage }) {
+    Object.assign(this, { core, measurement, pace, face, stage, tr, languages, onLanguage });
+    this.measuringTitle = measuring.title;
     this.widgets = measuring.widgets;
     this.title = tr.form('MeasuringWindow', { text: measuring.title, translated: true });
     this.workerCount = workers ?? Math.max(1, (navigator.hardwareConcurrency || 2) - 1);
     this.number = new Intl.NumberFormat(navigator.language, { useGrouping: false, maximumFractionDigits: 6 });
     this.fixed = (value, decimals) => new Intl.NumberFormat(navigator.language,
       { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+    this.spoken = new Map();
     this.livePoints = [];
     this.wasMeasuring = false;
     this.rateRange = { low: 0, high: 0 };
@@ -91,6 +95,13 @@ export class MeasuringPanel {
 
   // ---- Building
 
+  // Shows make()'s text in element and keeps make, so that a change of
+  // language shows it again (retranslate).
+  say(element, make) {
+    this.spoken.set(element, make);
+    element.textContent = make();
+  }
+
   widgetText(name, key = 'text') {
     return this.tr.form('MeasuringWindow', this.widgets[name]?.[key]);
   }
@@ -101,6 +112,14 @@ export class MeasuringPanel {
     this.menuItem = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
     this.menuItem.append(make('span', {}, menuText), make('span', { className: 'shortcut' }, 'Ctrl+M'));
     this.menu.append(this.menuItem);
+    // The languages, each named in itself (ui/measuring_menu.cpp).
+    if (this.languages.length) this.menu.append(make('div', { role: 'separator', className: 'separator' }));
+    this.languageItems = this.languages.map(({ code, name }) => {
+      const item = make('button', { type: 'button', role: 'menuitemradio', id: `language-${code}`, lang: code,
+        'aria-checked': String(code === this.tr.language) }, name);
+      this.menu.append(item);
+      return item;
+    });
 
     const panel = make('section', { id: 'measuring', role: 'dialog', 'aria-labelledby': 'measuringTitle', hidden: '' });
     this.panel = panel;
@@ -219,6 +238,19 @@ export class MeasuringPanel {
       this.hideMenu();
       this.open();
     });
+    for (const item of this.languageItems)
+      item.addEventListener('click', () => {
+        this.hideMenu(true);
+        this.onLanguage?.(item.lang);
+      });
+    // Up and down move through the menu's items.
+    this.menu.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+      event.preventDefault();
+      const items = [...this.menu.querySelectorAll('button')];
+      const at = items.indexOf(document.activeElement);
+      items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+    });
     document.addEventListener('pointerdown', (event) => {
       if (!this.menu.hidden && !this.menu.contains(event.target)) this.hideMenu();
     }, true);
@@ -243,6 +275,38 @@ export class MeasuringPanel {
     this.cancelButton.addEventListener('click', () => this.cancelSweep());
     this.exportCsvButton.addEventListener('click', () => this.saveCsv());
     this.exportChartButton.addEventListener('click', () => this.saveChart());
+  }
+
+  // Every text of the panel and its menu again in the translator's language
+  // (ui/measuring_window.cpp's changeEvent): the fields keep what was typed,
+  // a sweep runs on, the charts keep their points.
+  retranslate() {
+    this.title = this.tr.form('MeasuringWindow', { text: this.measuringTitle, translated: true });
+    this.menuItem.firstChild.textContent = this.tr('openMeasuring');
+    for (const item of this.languageItems) item.setAttribute('aria-checked', String(item.lang === this.tr.language));
+    this.panel.querySelector('#measuringTitle').textContent = this.title;
+    this.closeButton.setAttribute('aria-label', this.tr('closePanel'));
+    this.closeButton.title = this.tr('closePanel');
+    for (const [n, name] of ['liveTab', 'characteristicTab'].entries())
+      this.tabButtons[n].textContent = this.widgetText(name, 'tabTitle');
+    for (const [key, , name, labelName] of kFields) {
+      const { text, key: access } = mnemonic(this.widgetText(labelName));
+      const label = this.panel.querySelector(`#${labelName}`);
+      label.textContent = text;
+      this.inputs[key].setAttribute('accesskey', access);
+      const tip = this.widgetText(name, 'toolTip');
+      if (tip) this.inputs[key].title = tip;
+      this.labels[key] = text.replace(/:\s*$/, '');
+    }
+    for (const button of [this.startButton, this.cancelButton, this.exportCsvButton, this.exportChartButton]) {
+      const { text, key } = mnemonic(this.widgetText(button.id));
+      button.textContent = text;
+      button.setAttribute('accesskey', key);
+    }
+    for (const [element, make] of this.spoken) element.textContent = make();
+    this.drawLive(this.liveTimeRange);
+    this.drawCharacteristic();
+    this.validate();
   }
 
   showMenu(x, y) {
@@ -334,7 +398,7 @@ export class MeasuringPanel {
     if (!state.measuring) {
       // Unticking the box clears the measurement, so ticking it again starts anew.
       this.wasMeasuring = false;
-      this.liveStatus.textContent = this.tr('liveIdle');
+      this.say(this.liveStatus, () => this.tr('liveIdle'));
       return;
     }
     if (!this.wasMeasuring) {
@@ -348,9 +412,10 @@ export class MeasuringPanel {
     if (!this.core.liveSample(state.elapsed, state.passed)) return;
     const point = this.core.livePoint();
     this.appendLivePoint(point);
-    this.liveStatus.textContent = this.tr('liveReadouts',
+    const windowSeconds = this.core.liveWindowSeconds();
+    this.say(this.liveStatus, () => this.tr('liveReadouts',
       this.fixed(point.seconds, 1), state.passed, this.fixed(point.cumulative, 1), this.fixed(point.sliding, 1),
-      this.number.format(this.core.liveWindowSeconds()));
+      this.number.format(windowSeconds)));
   }
 
   // Frames a second of the page's clock: below the full pace on a device
@@ -366,9 +431,9 @@ export class MeasuringPanel {
     }
     const rate = ((this.pace.framesRun - first.frames) * 1000) / (now - first.now);
     this.framesPerSecond = rate;
-    this.livePace.textContent = rate < 0.95 * kFullPace
+    this.say(this.livePace, () => (rate < 0.95 * kFullPace
       ? this.tr('pageBehind', this.fixed(rate, 0), kFullPace)
-      : this.tr('pagePace', this.fixed(Math.min(rate, kFullPace), 0));
+      : this.tr('pagePace', this.fixed(Math.min(rate, kFullPace), 0))));
     this.livePace.classList.toggle('behind', rate < 0.95 * kFullPace);
   }
 
@@ -400,6 +465,7 @@ export class MeasuringPanel {
   }
 
   drawLive(timeRange) {
+    this.liveTimeRange = timeRange;
     const window = this.number.format(this.core.liveWindowSeconds());
     drawChart(this.liveChart, {
       width: 600, height: 380, format: this.number,
@@ -482,7 +548,7 @@ export class MeasuringPanel {
     this.sweepStarted = performance.now();
     this.progressTimer = setInterval(() => this.showProgress(), kProgressInterval);
     this.setControlsEnabled(false);
-    this.sweepStatus.textContent = this.tr('sweepRunning');
+    this.say(this.sweepStatus, () => this.tr('sweepRunning'));
     this.panel.dataset.workers = String(this.sweep.workerCount);
     this.showProgress();
     return true;
@@ -503,13 +569,13 @@ export class MeasuringPanel {
     clearInterval(this.progressTimer);
     const seconds = (performance.now() - this.sweepStarted) / 1000;
     if (failed) {
-      this.sweepStatus.textContent = this.tr('sweepFailed', message, this.settingsDone);
+      this.say(this.sweepStatus, () => this.tr('sweepFailed', message, this.settingsDone));
       this.sweepStatus.classList.add('failed');
     } else {
       this.progressBar.value = kProgressSteps;
       this.csvReady = true;
-      this.sweepStatus.textContent = this.tr('sweepDone',
-        this.settingsCount, this.runs, this.fixed(seconds, 1));
+      this.say(this.sweepStatus, () => this.tr('sweepDone',
+        this.settingsCount, this.runs, this.fixed(seconds, 1)));
     }
     this.setControlsEnabled(true);
     this.panel.dispatchEvent(new Event(failed ? 'sweepfailed' : 'sweepfinished'));
@@ -520,7 +586,7 @@ export class MeasuringPanel {
     if (!this.sweepRunning) return;
     this.sweep.cancel();
     clearInterval(this.progressTimer);
-    this.sweepStatus.textContent = this.tr('sweepCancelled', this.settingsDone);
+    this.say(this.sweepStatus, () => this.tr('sweepCancelled', this.settingsDone));
     this.setControlsEnabled(true);
   }
 
@@ -533,8 +599,8 @@ export class MeasuringPanel {
     // The pace of the first second says little.
     const left = this.core.sweepSecondsLeft(framesRun, totalFrames, elapsed);
     if (left !== null && elapsed >= 1)
-      this.sweepStatus.textContent = this.tr('sweepProgress',
-        this.settingsDone, this.settingsCount, this.fixed(left, 0));
+      this.say(this.sweepStatus, () => this.tr('sweepProgress',
+        this.settingsDone, this.settingsCount, this.fixed(left, 0)));
   }
 
   setControlsEnabled(idle) {
