@@ -65,7 +65,11 @@ foreach(source IN LISTS page_sources)
   kondrela_site_copy("${source}" "page/${name}")
 endforeach()
 kondrela_site_copy("${root}/web/manifest.webmanifest" "manifest.webmanifest")
-kondrela_site_copy("${root}/web/core/kondrela-core.js" "core/kondrela-core.js")
+file(GLOB core_sources CONFIGURE_DEPENDS "${root}/web/core/*.js")
+foreach(source IN LISTS core_sources)
+  get_filename_component(name "${source}" NAME)
+  kondrela_site_copy("${source}" "core/${name}")
+endforeach()
 kondrela_site_copy("${core_build}/kondrela-core.wasm" "core/kondrela-core.wasm" kondrela_core_wasm)
 set(fonts /usr/share/fonts/truetype/liberation)
 foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSerif-Bold)
@@ -109,14 +113,14 @@ foreach(size 192 512)
   list(APPEND site_files "icons/kondrela-${size}.png")
 endforeach()
 
-# ---- The service worker last: it lists every other file and is named
-# after their contents.
+# ---- The service worker and version.json last: it lists every other file,
+# and the build is named after their contents and the version.
 set(made "")
 foreach(file IN LISTS site_files)
   list(APPEND made "${site}/${file}")
 endforeach()
-add_custom_command(OUTPUT "${site}/sw.js"
-  COMMAND "${KONDRELA_NODE}" "${root}/web/tools/service-worker.mjs" "${root}/web/sw.js" "${site}" ${site_files}
+add_custom_command(OUTPUT "${site}/sw.js" "${site}/version.json"
+  COMMAND "${KONDRELA_NODE}" "${root}/web/tools/service-worker.mjs" "${root}/web/sw.js" "${site}" "${PROJECT_VERSION}" ${site_files}
   DEPENDS "${root}/web/tools/service-worker.mjs" "${root}/web/sw.js" ${made}
   COMMENT "The service worker"
   VERBATIM)

@@ -15,14 +15,6 @@ void start_up(Session& session, const RunSettings& settings)
     session.set_voltage(settings.voltage);
 }
 
-// One frame, and the clock's tick when a tick's worth of frames has passed.
-void frame(Session& session, std::int64_t number)
-{
-    session.frame();
-    if (number % kFramesPerClockTick == 0)
-        session.clock_tick();
-}
-
 bool is_raised(const std::atomic<bool>* flag)
 {
     return flag != nullptr && flag->load(std::memory_order_relaxed);
@@ -58,8 +50,10 @@ std::int64_t HeadlessRun::run_frames(std::int64_t frames)
     const std::int64_t last_frame = total_frames();
     std::int64_t run = 0;
     while (run < frames && frames_run_ < last_frame) {
+        // One frame interval of the time base runs one frame, and the clock
+        // tick that falls due with every tenth.
         const std::int64_t number = ++frames_run_;
-        frame(*session_, number);
+        session_->advance(kFrameMicroseconds);
         if (number == warmup_frames)
             session_->reset_measurement();
         ++run;

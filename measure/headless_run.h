@@ -26,9 +26,9 @@ struct RunResult {
     double electrons_per_second = 0;   // passed / seconds, not truncated
 };
 
-// Exactly what the window does from start-up with the measurement ticked, the
-// clock ticking after every tenth frame and the reset button pressed once the
-// warm-up is over. Returns nothing when *cancel becomes true, which is looked
+// Exactly what the window does from start-up with the measurement ticked, its
+// time base advanced one frame interval at a time (so the clock ticks after
+// every tenth frame) and the reset button pressed once the warm-up is over. Returns nothing when *cancel becomes true, which is looked
 // at before every frame. Every finished frame adds one to *frames_done, which
 // others may read while the run goes on (a progress count).
 std::optional<RunResult> run_headless(const RunSettings& settings,

@@ -2,10 +2,12 @@
 // The measuring window's code as plain C functions, beside the session's
 // (session/session_api.h), for the web page's measuring panel and its
 // workers in WebAssembly: the settings read with the window's limits by the
-// same parser, the sweep's rows in their order, one headless run taken a few
-// frames at a time, the setting summaries, the progress, the CSV and the
-// live current's trace. Only integers, doubles and pointers cross; texts go
-// through kondrela_measure_text().
+// same parser, the sweep's book (measure/sweep_book.h: rows in their order,
+// results, summaries, CSV) and progress (sweep_api.cpp), one headless run
+// taken a few frames at a time (run_api.cpp), the live current's trace and
+// chart (live_api.cpp) and the charts' rules (chart_api.cpp). Only
+// integers, doubles and pointers cross; texts go through
+// kondrela_measure_text().
 
 #include "module_export.h"
 
@@ -21,6 +23,12 @@ enum : std::int32_t {
     kApiSweepWarmup = 3,
     kApiSweepSeconds = 4,
     kApiSweepSeed = 5,
+};
+
+// The live chart's series, as `series` of kondrela_chart_live_colour().
+enum : std::int32_t {
+    kApiLiveSliding = 0,
+    kApiLiveCumulative = 1,
 };
 
 // A buffer for texts both ways (UTF-8) and its size in bytes.
@@ -45,15 +53,22 @@ std::int32_t KONDRELA_EXPORT(kondrela_sweep_field)(std::int32_t which, std::int3
 // number of rows, or -1 when a field has not been read or did not read.
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_plan)();
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_runs)();
-std::int32_t KONDRELA_EXPORT(kondrela_sweep_settings)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_setting_count)();
 double KONDRELA_EXPORT(kondrela_sweep_total_frames)();
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_row_voltage)(std::int32_t row);
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_row_speed)(std::int32_t row);
 
 // A row's result (as a worker measured it) into this plan. Returns the runs
-// of the row's setting that have their results now, or -1 for no such row.
+// of the row's setting that have their results now, or -1 for no such row
+// (or one that has its result already, or whose setting failed).
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_set_result)(std::int32_t row, double passed, double seconds,
                                        double electrons_per_second);
+// The run of a row could not be measured; its setting will not finish.
+// Returns 1, or 0 for no such row or a setting already finished.
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_fail_row)(std::int32_t row);
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_finished_settings)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_failed_settings)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_rows_done)();
 // The summary of setting `setting` (row / runs) over its runs with results
 // (measure's summarize()): mean, standard deviation and standard error in
 // kondrela_sweep_summary_values()[0..2]. Returns the runs summarized.
@@ -87,4 +102,32 @@ double KONDRELA_EXPORT(kondrela_live_window_seconds)();
 double KONDRELA_EXPORT(kondrela_live_seconds)();
 double KONDRELA_EXPORT(kondrela_live_cumulative)();
 double KONDRELA_EXPORT(kondrela_live_sliding)();
+// The live chart (measure/chart_rules.h's LiveCurrentPlot): its points,
+// oldest first, and its axes.
+std::int32_t KONDRELA_EXPORT(kondrela_live_point_count)();
+double KONDRELA_EXPORT(kondrela_live_point_seconds)(std::int32_t point);
+double KONDRELA_EXPORT(kondrela_live_point_cumulative)(std::int32_t point);
+double KONDRELA_EXPORT(kondrela_live_point_sliding)(std::int32_t point);
+double KONDRELA_EXPORT(kondrela_live_time_low)();
+double KONDRELA_EXPORT(kondrela_live_time_high)();
+double KONDRELA_EXPORT(kondrela_live_rate_low)();
+double KONDRELA_EXPORT(kondrela_live_rate_high)();
+
+// The charts' rules (measure/chart_rules.h). The ticks of an axis from low
+// to high: returns how many, their values at kondrela_chart_tick_values()
+// until the next call.
+std::int32_t KONDRELA_EXPORT(kondrela_chart_ticks)(double low, double high);
+const double* KONDRELA_EXPORT(kondrela_chart_tick_values)();
+// Colours as 0xRRGGBB: of a speed, and of the live chart's series
+// (kApiLiveSliding, kApiLiveCumulative).
+std::int32_t KONDRELA_EXPORT(kondrela_chart_speed_colour)(std::int32_t speed);
+std::int32_t KONDRELA_EXPORT(kondrela_chart_live_colour)(std::int32_t series);
+// The characteristic's axes for this module's sweep: the voltages of its
+// plan (0 to 100 V before there is one), the current of its finished
+// settings; and the half width of the error bars' caps, in volts.
+double KONDRELA_EXPORT(kondrela_chart_voltage_low)();
+double KONDRELA_EXPORT(kondrela_chart_voltage_high)();
+double KONDRELA_EXPORT(kondrela_chart_cap_half_width)();
+double KONDRELA_EXPORT(kondrela_chart_current_low)();
+double KONDRELA_EXPORT(kondrela_chart_current_high)();
 }

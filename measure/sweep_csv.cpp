@@ -24,11 +24,17 @@ std::string sweep_csv_row(const SweepRow& row)
         + std::to_string(row.result.passed) + ',' + exact_text(row.result.electrons_per_second);
 }
 
+std::string sweep_csv_text(const std::vector<SweepRow>& rows)
+{
+    std::string text = std::string(kSweepCsvHeader) + '\n';
+    for (const SweepRow& row : rows)
+        text += sweep_csv_row(row) + '\n';
+    return text;
+}
+
 void write_sweep_csv(std::ostream& out, const std::vector<SweepRow>& rows)
 {
-    out << kSweepCsvHeader << '\n';
-    for (const SweepRow& row : rows)
-        out << sweep_csv_row(row) << '\n';
+    out << sweep_csv_text(rows);
 }
 
 } // namespace kondrela

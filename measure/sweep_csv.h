@@ -20,6 +20,8 @@ inline constexpr const char* kSweepCsvHeader =
 // One row's line, without its line end.
 std::string sweep_csv_row(const SweepRow& row);
 
+// The whole file: the header and one line per row, each ending in '\n'.
+std::string sweep_csv_text(const std::vector<SweepRow>& rows);
 void write_sweep_csv(std::ostream& out, const std::vector<SweepRow>& rows);
 
 struct SweepCsv {

@@ -1,5 +1,6 @@
 #include "characteristic_chart.h"
 
+#include "rgb_color.h"
 #include "round_axis.h"
 
 #include <QCoreApplication>
@@ -15,25 +16,8 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <memory>
-
-namespace {
-
-// One colour per speed setting, told apart also in grey print.
-const std::array<QColor, 5> kSpeedColors{
-    QColor(31, 119, 180), QColor(214, 39, 40), QColor(44, 160, 44), QColor(148, 103, 189),
-    QColor(0, 0, 0)};
-
-QColor colorOfSpeed(std::int32_t speed)
-{
-    const auto index = static_cast<std::size_t>(std::clamp(speed, 1, 5) - 1);
-    return kSpeedColors[index];
-}
-
-} // namespace
+#include <vector>
 
 CharacteristicChart::CharacteristicChart(QGraphicsItem* parent)
     : QChart(parent)
@@ -45,22 +29,17 @@ CharacteristicChart::CharacteristicChart(QGraphicsItem* parent)
     currentAxis_->setLabelFormat(QStringLiteral("%g"));
     addAxis(voltageAxis_, Qt::AlignBottom);
     addAxis(currentAxis_, Qt::AlignLeft);
-    setRoundTicks(voltageAxis_, 0, 100);
-    setRoundTicks(currentAxis_, 0, 1);
+    setRoundTicks(voltageAxis_, kondrela::voltage_axis({}));
+    setRoundTicks(currentAxis_, kondrela::current_axis({}));
     legend()->setAlignment(Qt::AlignBottom);
 }
 
 void CharacteristicChart::prepare(const kondrela::SweepSettings& settings)
 {
     clearPoints();
-    if (!settings.voltages.empty()) {
-        const auto [lowest, highest] =
-            std::minmax_element(settings.voltages.begin(), settings.voltages.end());
-        // A margin on both sides keeps the end points and their bars off the frame.
-        const double margin = std::max(1.0, (*highest - *lowest) / 25.0);
-        setRoundTicks(voltageAxis_, *lowest - margin, *highest + margin);
-        capHalfWidth_ = (*highest - *lowest + 2 * margin) / 100.0;
-    }
+    const kondrela::AxisRange voltages = kondrela::voltage_axis(settings.voltages);
+    setRoundTicks(voltageAxis_, voltages);
+    capHalfWidth_ = kondrela::error_cap_half_width(voltages);
     // Every speed's series exists from the start, so the legend keeps its order.
     for (const std::int32_t speed : settings.speeds)
         seriesOfSpeed(speed);
@@ -82,7 +61,7 @@ void CharacteristicChart::clearPoints()
 {
     removeAllSeries();
     speeds_.clear();
-    setRoundTicks(currentAxis_, 0, 1);
+    setRoundTicks(currentAxis_, kondrela::current_axis({}));
 }
 
 void CharacteristicChart::retranslate()
@@ -100,7 +79,7 @@ CharacteristicChart::SpeedSeries& CharacteristicChart::seriesOfSpeed(std::int32_
     if (found != speeds_.end())
         return found->second;
     SpeedSeries& series = speeds_[speed];
-    series.means = addSeries(colorOfSpeed(speed), true);
+    series.means = addSeries(toQColor(kondrela::speed_colour(speed)), true);
     series.means->setName(tr("rychlost %1").arg(speed));
     series.means->setPointsVisible(true);
     series.means->setMarkerSize(3.5);  // the radius: small enough to leave the error bars in sight
@@ -138,23 +117,13 @@ void CharacteristicChart::updateErrorBar(SpeedSeries& series, const kondrela::Se
                   QPointF(left, bottom), QPointF(right, bottom)});
 }
 
-// From 0 (or the lowest bar, when the current runs backwards) to a little
-// above the highest bar.
 void CharacteristicChart::updateCurrentRange()
 {
-    double lowest = 0;
-    double highest = 0;
-    for (const auto& [speed, series] : speeds_) {
-        for (const auto& [voltage, point] : series.points) {
-            lowest = std::min(lowest, point.mean - point.standard_error);
-            highest = std::max(highest, point.mean + point.standard_error);
-        }
-    }
-    if (highest - lowest <= 0)
-        highest = lowest + 1;
-    // A small margin beyond the bars; the ticks stay on round values.
-    const double margin = (highest - lowest) * 0.04;
-    setRoundTicks(currentAxis_, lowest < 0 ? lowest - margin : 0, highest + margin);
+    std::vector<kondrela::SettingSummary> points;
+    for (const auto& [speed, series] : speeds_)
+        for (const auto& [voltage, point] : series.points)
+            points.push_back(point);
+    setRoundTicks(currentAxis_, kondrela::current_axis(points));
 }
 
 namespace {

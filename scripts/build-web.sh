@@ -7,8 +7,11 @@
 # DIR gets index.html, the page's modules (page/), the core in WebAssembly
 # with its loader (core/), the fonts with their licence (fonts/), the icons,
 # the web app manifest and the service worker that keeps it all for offline
-# use: the build's target kondrela_web_site (cmake/web-site.cmake), made in
-# $KONDRELA_WEB_TOOLS_BUILD (build/release) and copied here.
+# use, and version.json (the version shown, the commit and the build's
+# name): the build's target kondrela_web_site (cmake/web-site.cmake), made in
+# $KONDRELA_WEB_TOOLS_BUILD (build/release) and copied here. With
+# $KONDRELA_VERSION_SUFFIX the copy shows the project's version with that
+# after it, as a build of its own.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -32,5 +35,9 @@ mkdir -p "$out"
 if [[ "$(realpath "$site")" != "$(realpath "$out")" ]]; then
   rm -rf "${out:?}/page" "${out:?}/core" "${out:?}/fonts" "${out:?}/icons"
   cp -r "$site"/. "$out/"
+fi
+if [[ -n "${KONDRELA_VERSION_SUFFIX:-}" ]]; then
+  version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")$KONDRELA_VERSION_SUFFIX"
+  node web/tools/service-worker.mjs web/sw.js "$out" "$version"
 fi
 echo "$out"

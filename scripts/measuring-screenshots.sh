@@ -55,7 +55,7 @@ mkdir -p "$output"
 import -window root "$output/measuring-beside.png"
 echo "wrote $output/measuring-beside.png"
 
-for _ in $(seq "${BUSY_LOOPS:-12}"); do
+for _ in $(seq "${BUSY_LOOPS:-40}"); do
   taskset -c 0 sh -c 'while :; do :; done' &
   busy+=("$!")
 done

@@ -1,18 +1,20 @@
 #include "session.h"
 
+#include "electrode_signs.h"
+
 #include <algorithm>
 
 namespace kondrela {
 
 namespace {
 
-// Sets the text and says, as a caption bit, whether it changed.
-std::uint32_t show(ReadoutText& shown, const ReadoutText& text, Caption caption)
+// Sets the text and says, as a value label's bit, whether it changed.
+std::uint32_t show(ReadoutText& shown, const ReadoutText& text, ValueLabel label)
 {
     if (shown == text)
         return 0;
     shown = text;
-    return caption;
+    return label;
 }
 
 // The given seed, or the clock's when there is none.
@@ -26,18 +28,36 @@ void seed_random_source(World& world, std::optional<std::uint32_t> seed)
 
 } // namespace
 
+Changes& Changes::merge(const Changes& later)
+{
+    field = field || later.field;
+    field_electrons = field_electrons || later.field_electrons;
+    electrodes = electrodes || later.electrodes;
+    value_labels |= later.value_labels;
+    readouts_live_changed = readouts_live_changed != later.readouts_live_changed;
+    measurement_restarted = measurement_restarted || later.measurement_restarted;
+    running_changed = running_changed || later.running_changed;
+    picture_state_changed = picture_state_changed || later.picture_state_changed;
+    return *this;
+}
+
 Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optional<std::uint32_t> seed)
 {
     world_.circuit_closed = 0;
     world_.jitter_step = speed + 1;
     world_.running = true;
+    model_time_ = 0;
+    next_frame_ = kFrameMicroseconds;
+    next_tick_ = kClockTickMicroseconds;
+    frames_run_ = 0;
+    pace_.restart();
     // The bar's position at start, without closing the circuit: the first
     // move of the bar does that.
     world_.voltage = voltage;
     if (signs_shown())
-        world_.sign_scale = world_.voltage / 8 + 1;
+        world_.sign_scale = sign_scale_for(world_.voltage);
     Changes changes = shown_readouts();
-    changes.captions |= kVoltageCaption | kSpeedCaption;
+    changes.value_labels |= kVoltageValue | kSpeedValue;
     changes.field = true;
     changes.electrodes = true;
 
@@ -49,21 +69,57 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     return changes;
 }
 
+Changes Session::advance(std::int64_t elapsed_microseconds)
+{
+    const std::int64_t real = std::max<std::int64_t>(elapsed_microseconds, 0);
+    const std::int64_t model = std::min(real, kCatchUpMicroseconds);
+    model_time_ += model;
+    Changes changes;
+    std::int32_t frames = 0;
+    for (;;) {
+        if (world_.running && next_frame_ <= model_time_ && next_frame_ <= next_tick_) {
+            changes.merge(frame());
+            next_frame_ += kFrameMicroseconds;
+            ++frames;
+        } else if (next_tick_ <= model_time_) {
+            clock_tick();
+            next_tick_ += kClockTickMicroseconds;
+        } else {
+            break;
+        }
+    }
+    frames_run_ += frames;
+    pace_.record(real, model, frames);
+    return changes;
+}
+
 Changes Session::frame()
 {
     simulate_frame(world_);
-    ++frames_since_tick_;
     Changes changes;
     changes.field = true;
     changes.field_electrons = true;
+    const bool readouts_were_live = readouts_live_;
     const bool measuring_now = readout_step(world_, measure_box_);
     if (measuring_now)
-        changes.captions = shown_readouts().captions;
+        changes.value_labels = shown_readouts().value_labels;
     if (measuring_now != readouts_live_) {
         readouts_live_ = measuring_now;
         changes.readouts_live_changed = true;
     }
+    note_picture_state(changes, readouts_were_live);
     return changes;
+}
+
+// The descriptions tell the readouts while they follow the measurement: a
+// new text is announced when they did before this change, a turn of that
+// state always, and a new voltage always.
+void Session::note_picture_state(Changes& changes, bool readouts_were_live) const
+{
+    const bool readouts_changed = (changes.value_labels & kReadoutValues) != 0;
+    if ((readouts_changed && readouts_were_live) || changes.readouts_live_changed
+        || (changes.value_labels & kVoltageValue) != 0)
+        changes.picture_state_changed = true;
 }
 
 Changes Session::regenerate(std::optional<std::uint32_t> seed)
@@ -84,11 +140,12 @@ Changes Session::set_voltage(std::int32_t voltage)
 {
     apply_voltage(world_, voltage);
     if (signs_shown())
-        world_.sign_scale = world_.voltage / 8 + 1;
+        world_.sign_scale = sign_scale_for(world_.voltage);
     Changes changes;
-    changes.captions = kVoltageCaption;
+    changes.value_labels = kVoltageValue;
     changes.electrodes = true;
     changes.measurement_restarted = true;
+    note_picture_state(changes, readouts_live_);
     return changes;
 }
 
@@ -96,7 +153,7 @@ Changes Session::set_speed(std::int32_t speed)
 {
     world_.jitter_step = speed + 1;
     Changes changes;
-    changes.captions = kSpeedCaption;
+    changes.value_labels = kSpeedValue;
     return changes;
 }
 
@@ -108,9 +165,10 @@ void Session::set_measure_box(bool ticked)
 Changes Session::toggle_running()
 {
     world_.running = !world_.running;
-    // A stop is not a slow pace: the count starts again with the frames.
-    frames_since_tick_ = 0;
-    pace_ticks_ = 0;
+    // The first frame after a start comes a whole frame interval later; a
+    // stop is not a slow pace, so the pace is measured afresh either way.
+    next_frame_ = model_time_ + kFrameMicroseconds;
+    pace_.restart();
     Changes changes;
     changes.running_changed = true;
     return changes;
@@ -119,23 +177,6 @@ Changes Session::toggle_running()
 void Session::clock_tick()
 {
     kondrela::clock_tick(world_);
-    frames_per_tick_[next_tick_] = frames_since_tick_;
-    next_tick_ = (next_tick_ + 1) % frames_per_tick_.size();
-    pace_ticks_ = std::min(pace_ticks_ + 1, kPaceTicks);
-    frames_since_tick_ = 0;
-}
-
-double Session::frames_per_clock_second() const
-{
-    if (pace_ticks_ == 0)
-        return 0;
-    std::int64_t frames = 0;
-    std::size_t tick = next_tick_;
-    for (std::int32_t k = 0; k < pace_ticks_; ++k) {
-        tick = (tick + frames_per_tick_.size() - 1) % frames_per_tick_.size();
-        frames += frames_per_tick_[tick];
-    }
-    return static_cast<double>(frames) * kClockTicksPerSecond / pace_ticks_;
 }
 
 Changes Session::reset_measurement()
@@ -143,12 +184,15 @@ Changes Session::reset_measurement()
     kondrela::reset_measurement(world_);
     Changes changes = shown_readouts();
     changes.measurement_restarted = true;
+    note_picture_state(changes, readouts_live_);
     return changes;
 }
 
 Changes Session::refresh_readouts()
 {
-    return shown_readouts();
+    Changes changes = shown_readouts();
+    note_picture_state(changes, readouts_live_);
+    return changes;
 }
 
 void Session::set_decimal_separator(std::string_view separator)
@@ -165,11 +209,11 @@ Changes Session::shown_readouts()
     ReadoutText text;
     Changes changes;
     write_integer_text(values.passed, text);
-    changes.captions |= show(passed_text_, text, kPassedCaption);
+    changes.value_labels |= show(passed_text_, text, kPassedValue);
     write_integer_text(values.rate, text);
-    changes.captions |= show(rate_text_, text, kRateCaption);
+    changes.value_labels |= show(rate_text_, text, kRateValue);
     write_number_text(values.time, std::string_view(separator_.data(), separator_size_), text);
-    changes.captions |= show(time_text_, text, kTimeCaption);
+    changes.value_labels |= show(time_text_, text, kTimeValue);
     return changes;
 }
 

@@ -7,6 +7,7 @@
 // headless measurement and the web page.
 
 #include "measurement.h"
+#include "pace_meter.h"
 #include "world.h"
 
 #include <array>
@@ -17,23 +18,30 @@
 
 namespace kondrela {
 
-// The model's pace: frames and clock ticks per second of real time.
+// The model's pace: frames and clock ticks per second of model time, which
+// follows real time as long as the computer keeps up (Session::advance).
 constexpr int kFramesPerSecond = 100;
 constexpr int kClockTicksPerSecond = 10;
 constexpr int kFramesPerClockTick = kFramesPerSecond / kClockTicksPerSecond;
 constexpr int kFrameIntervalMs = 1000 / kFramesPerSecond;
 constexpr int kClockIntervalMs = 1000 / kClockTicksPerSecond;
+constexpr std::int64_t kFrameMicroseconds = 1'000'000 / kFramesPerSecond;
+constexpr std::int64_t kClockTickMicroseconds = 1'000'000 / kClockTicksPerSecond;
+// The most model time one step of the time base runs: after a stall the
+// model catches up this far and no further, so a stall brings no burst of
+// frames that would freeze the front-end longer still.
+constexpr std::int64_t kCatchUpMicroseconds = 250'000;
 
-// The captions a front-end shows for the session, a bit each in
-// Changes::captions.
-enum Caption : std::uint32_t {
-    kVoltageCaption = 1u << 0,  // voltage()
-    kSpeedCaption = 1u << 1,    // speed()
-    kTimeCaption = 1u << 2,     // time_text()
-    kPassedCaption = 1u << 3,   // passed_text()
-    kRateCaption = 1u << 4,     // rate_text()
+// The value labels a front-end shows for the session, a bit each in
+// Changes::value_labels.
+enum ValueLabel : std::uint32_t {
+    kVoltageValue = 1u << 0,  // voltage()
+    kSpeedValue = 1u << 1,    // speed()
+    kTimeValue = 1u << 2,     // time_text()
+    kPassedValue = 1u << 3,   // passed_text()
+    kRateValue = 1u << 4,     // rate_text()
 };
-constexpr std::uint32_t kReadoutCaptions = kTimeCaption | kPassedCaption | kRateCaption;
+constexpr std::uint32_t kReadoutValues = kTimeValue | kPassedValue | kRateValue;
 
 // What a call changed of what a front-end shows.
 struct Changes {
@@ -42,10 +50,18 @@ struct Changes {
     bool field = false;
     bool field_electrons = false;
     bool electrodes = false;             // both panels, from signs_shown() and sign_scale()
-    std::uint32_t captions = 0;          // Caption bits whose text changed
+    std::uint32_t value_labels = 0;      // ValueLabel bits whose text changed
     bool readouts_live_changed = false;  // readouts_live() turned
     bool measurement_restarted = false;  // by a new voltage or the reset
     bool running_changed = false;
+    // The pictures' descriptions tell the voltage and, while the readouts
+    // are live, the readouts: announce them anew.
+    bool picture_state_changed = false;
+
+    // The changes of several calls drawn at once. Drawing reads the session
+    // as it stands, so the union draws the same; readouts_live() turning
+    // twice over is no turn.
+    Changes& merge(const Changes& later);
 };
 
 class Session {
@@ -56,8 +72,25 @@ public:
     // field shows the atoms only.
     Changes start_up(std::int32_t voltage, std::int32_t speed, std::optional<std::uint32_t> seed);
 
+    // The time base: runs what falls due in the next elapsed span of real
+    // time, up to kCatchUpMicroseconds of model time. Frame n falls due at
+    // n × kFrameMicroseconds and clock tick m at m × kClockTickMicroseconds
+    // of model time, the frame first when both fall due together; while the
+    // animation stands, the ticks go on and the frames do not, and after a
+    // start the first frame falls due one frame interval later. Returns the
+    // changes of everything it ran, merged. A negative span counts as none.
+    Changes advance(std::int64_t elapsed_microseconds);
+    // The model time the time base has reached, and what it ran in it.
+    std::int64_t model_microseconds() const { return model_time_; }
+    std::int64_t frames_run() const { return frames_run_; }
+    std::int64_t clock_ticks() const { return next_tick_ / kClockTickMicroseconds - 1; }
+    // How the model kept pace with real time over about the last 5 s of it,
+    // since start-up or the last stop or start.
+    PaceReport pace_report() const { return pace_.report(); }
+
     // One frame: the atoms placed, the electrons' hops and motion pass, then
-    // the readout step with the measure box as it stands.
+    // the readout step with the measure box as it stands. The time base runs
+    // the frames; a tool or test that steps the model by hand calls this.
     Changes frame();
 
     // A new piece of metal, the random source from the seed or the clock; its
@@ -72,7 +105,8 @@ public:
     // The measure box, read by every frame's readout step.
     void set_measure_box(bool ticked);
     Changes toggle_running();
-    // One 100 ms tick of the measurement clock, whether frames run or not.
+    // One 100 ms tick of the measurement clock, whether frames run or not;
+    // as frame(), the time base's to call.
     void clock_tick();
     Changes reset_measurement();
     // The readouts shown again from the world as it stands.
@@ -96,16 +130,6 @@ public:
     bool signs_shown() const { return world_.voltage > 0; }
     std::int32_t sign_scale() const { return world_.sign_scale; }
 
-    // The pace the frames keep against the clock: frames per clock second
-    // over the last kPaceTicks clock ticks (fewer before that many came since
-    // start-up or the last start), 0 before the first. The model counts
-    // electrons per clock second, so a front-end whose frames fall behind
-    // kFramesPerSecond shows a current low by this pace over that.
-    static constexpr int kPaceTicks = 5 * kClockTicksPerSecond;
-    double frames_per_clock_second() const;
-    // The clock seconds that pace is taken over.
-    double pace_seconds() const { return static_cast<double>(pace_ticks_) / kClockTicksPerSecond; }
-
     std::string_view time_text() const { return time_text_.view(); }
     std::string_view passed_text() const { return passed_text_.view(); }
     std::string_view rate_text() const { return rate_text_.view(); }
@@ -116,6 +140,8 @@ public:
 
 private:
     Changes shown_readouts();
+    // The rule of when the pictures' descriptions are announced anew.
+    void note_picture_state(Changes& changes, bool readouts_were_live) const;
 
     World world_{};
     bool measure_box_ = false;
@@ -125,11 +151,12 @@ private:
     ReadoutText time_text_;
     ReadoutText passed_text_;
     ReadoutText rate_text_;
-    // Frames since the last clock tick, and in each of the last ticks.
-    std::int32_t frames_since_tick_ = 0;
-    std::array<std::int32_t, kPaceTicks> frames_per_tick_{};
-    std::size_t next_tick_ = 0;
-    std::int32_t pace_ticks_ = 0;
+    // The time base, in model microseconds since start-up.
+    std::int64_t model_time_ = 0;
+    std::int64_t next_frame_ = kFrameMicroseconds;
+    std::int64_t next_tick_ = kClockTickMicroseconds;
+    std::int64_t frames_run_ = 0;
+    PaceMeter pace_;
 };
 
 } // namespace kondrela

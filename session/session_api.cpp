@@ -2,9 +2,13 @@
 
 #include "session.h"
 
+#include "cell_font_size.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -16,6 +20,8 @@ kondrela::Session& session()
 }
 
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
+KondrelaElectrodePanels electrode_panels{};
+kondrela::PaceReport pace_report{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -26,7 +32,7 @@ std::optional<std::uint32_t> seed_of(std::int64_t seed)
 
 std::uint32_t bits_of(const kondrela::Changes& changes)
 {
-    std::uint32_t bits = changes.captions << kApiCaptionShift;
+    std::uint32_t bits = changes.value_labels << kApiValueLabelShift;
     if (changes.field)
         bits |= kApiField;
     if (changes.field_electrons)
@@ -39,6 +45,8 @@ std::uint32_t bits_of(const kondrela::Changes& changes)
         bits |= kApiMeasurementRestarted;
     if (changes.running_changed)
         bits |= kApiRunningChanged;
+    if (changes.picture_state_changed)
+        bits |= kApiPictureStateChanged;
     return bits;
 }
 
@@ -54,6 +62,16 @@ void kondrela_new_session()
 std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed)
 {
     return bits_of(session().start_up(voltage, speed, seed_of(seed)));
+}
+
+std::uint32_t kondrela_advance(double elapsed_milliseconds)
+{
+    // A span runs no more than the catch-up whatever its length; it counts in
+    // the pace report, where beyond an hour the figures change no more.
+    constexpr double kLongestMilliseconds = 3.6e6;
+    const double milliseconds =
+        std::isnan(elapsed_milliseconds) ? 0.0 : std::clamp(elapsed_milliseconds, 0.0, kLongestMilliseconds);
+    return bits_of(session().advance(std::llround(milliseconds * 1000)));
 }
 
 std::uint32_t kondrela_frame()
@@ -107,6 +125,23 @@ void kondrela_set_decimal_separator(std::int32_t size)
     session().set_decimal_separator(std::string_view(text_buffer.data(), length));
 }
 
+std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }
+std::int32_t kondrela_clock_ticks_per_second() { return kondrela::kClockTicksPerSecond; }
+double kondrela_catch_up_milliseconds() { return static_cast<double>(kondrela::kCatchUpMicroseconds) / 1000; }
+double kondrela_model_milliseconds() { return static_cast<double>(session().model_microseconds()) / 1000; }
+double kondrela_frames_run() { return static_cast<double>(session().frames_run()); }
+double kondrela_clock_ticks() { return static_cast<double>(session().clock_ticks()); }
+
+double kondrela_pace_seconds()
+{
+    pace_report = session().pace_report();
+    return pace_report.seconds;
+}
+double kondrela_pace_frames_per_second() { return pace_report.frames_per_second; }
+double kondrela_pace_clock_seconds_per_second() { return pace_report.clock_seconds_per_second; }
+std::int32_t kondrela_pace_falls_behind() { return pace_report.falls_behind ? 1 : 0; }
+double kondrela_pace_behind_below() { return kondrela::PaceMeter::kBehindBelow; }
+
 std::int32_t kondrela_voltage() { return session().voltage(); }
 std::int32_t kondrela_speed() { return session().speed(); }
 std::int32_t kondrela_running() { return session().running() ? 1 : 0; }
@@ -114,6 +149,29 @@ std::int32_t kondrela_measuring() { return session().measuring() ? 1 : 0; }
 std::int32_t kondrela_readouts_live() { return session().readouts_live() ? 1 : 0; }
 std::int32_t kondrela_signs_shown() { return session().signs_shown() ? 1 : 0; }
 std::int32_t kondrela_sign_scale() { return session().sign_scale(); }
+
+KondrelaElectrodePanels* kondrela_electrode_panels()
+{
+    const kondrela::ElectrodeSigns signs = kondrela::electrode_signs(session().signs_shown(), session().sign_scale());
+    KondrelaElectrodePanels& panels = electrode_panels;
+    panels.shown = signs.shown ? 1 : 0;
+    panels.cell_height = signs.cell_height;
+    panels.font_pixels = kondrela::pixel_size_for_cell(signs.cell_height, std::span<const std::int32_t>(panels.face_cells));
+    panels.panel_rgb = static_cast<std::int32_t>(kondrela::kElectrodePanelRgb);
+    panels.edge_rgb = static_cast<std::int32_t>(kondrela::kEdgeLineRgb);
+    panels.sign_rgb = static_cast<std::int32_t>(kondrela::kSignRgb);
+    panels.negative_edge_column = signs.negative.edge_column;
+    panels.negative_sign = signs.negative.sign;
+    panels.negative_sign_left = signs.negative.sign_left;
+    panels.positive_edge_column = signs.positive.edge_column;
+    panels.positive_sign = signs.positive.sign;
+    panels.positive_sign_left = signs.positive.sign_left;
+    panels.rows = kondrela::kSignRows;
+    std::copy(signs.row_tops.begin(), signs.row_tops.end(), panels.row_tops);
+    panels.largest_cell = kondrela::kLargestSignCell;
+    return &panels;
+}
+
 double kondrela_elapsed() { return session().world().elapsed; }
 double kondrela_passed() { return static_cast<double>(session().world().passed); }
 

@@ -4,10 +4,11 @@
 // Only integers and pointers cross: no exceptions, no allocation per call.
 //
 // The calls that change something return the changes as bits:
-//   kApiField .. kApiRunningChanged below, and the Caption bits shifted
-//   left by kApiCaptionShift.
+//   kApiField .. kApiPictureStateChanged below, and the ValueLabel bits
+//   shifted left by kApiValueLabelShift.
 // Each function the WebAssembly module exports is marked KONDRELA_EXPORT.
 
+#include "electrode_signs.h"
 #include "module_export.h"
 
 #include <cstdint>
@@ -21,8 +22,9 @@ enum : std::uint32_t {
     kApiReadoutsLiveChanged = 1u << 3,
     kApiMeasurementRestarted = 1u << 4,
     kApiRunningChanged = 1u << 5,
+    kApiPictureStateChanged = 1u << 6,
 };
-constexpr std::uint32_t kApiCaptionShift = 8;
+constexpr std::uint32_t kApiValueLabelShift = 8;
 
 // Forgets the session: what follows sees it as a new process would, before
 // its start-up.
@@ -30,6 +32,9 @@ void KONDRELA_EXPORT(kondrela_new_session)();
 
 // A seed of -1 (any negative value) takes the clock instead.
 std::uint32_t KONDRELA_EXPORT(kondrela_start_up)(std::int32_t voltage, std::int32_t speed, std::int64_t seed);
+// The time base (Session::advance): what falls due in the elapsed span of
+// real time, merged. Not a number or negative counts as none.
+std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 std::uint32_t KONDRELA_EXPORT(kondrela_regenerate)(std::int64_t seed);
 std::uint32_t KONDRELA_EXPORT(kondrela_set_voltage)(std::int32_t voltage);
@@ -42,6 +47,23 @@ std::uint32_t KONDRELA_EXPORT(kondrela_refresh_readouts)();
 // UTF-8 bytes; the caller writes them into kondrela_text_buffer() first.
 void KONDRELA_EXPORT(kondrela_set_decimal_separator)(std::int32_t size);
 
+// The model's pace (session/session.h).
+std::int32_t KONDRELA_EXPORT(kondrela_frames_per_second)();
+std::int32_t KONDRELA_EXPORT(kondrela_clock_ticks_per_second)();
+double KONDRELA_EXPORT(kondrela_catch_up_milliseconds)();
+// What the time base reached and ran since start-up.
+double KONDRELA_EXPORT(kondrela_model_milliseconds)();
+double KONDRELA_EXPORT(kondrela_frames_run)();
+double KONDRELA_EXPORT(kondrela_clock_ticks)();
+// The pace report (Session::pace_report); the figures are taken when
+// kondrela_pace_seconds() is called and read by the other three.
+double KONDRELA_EXPORT(kondrela_pace_seconds)();
+double KONDRELA_EXPORT(kondrela_pace_frames_per_second)();
+double KONDRELA_EXPORT(kondrela_pace_clock_seconds_per_second)();
+std::int32_t KONDRELA_EXPORT(kondrela_pace_falls_behind)();
+// The share of full pace below which the model falls behind.
+double KONDRELA_EXPORT(kondrela_pace_behind_below)();
+
 std::int32_t KONDRELA_EXPORT(kondrela_voltage)();
 std::int32_t KONDRELA_EXPORT(kondrela_speed)();
 std::int32_t KONDRELA_EXPORT(kondrela_running)();
@@ -49,6 +71,32 @@ std::int32_t KONDRELA_EXPORT(kondrela_measuring)();
 std::int32_t KONDRELA_EXPORT(kondrela_readouts_live)();
 std::int32_t KONDRELA_EXPORT(kondrela_signs_shown)();
 std::int32_t KONDRELA_EXPORT(kondrela_sign_scale)();
+
+// The electrode panels as the session has them (electrode_signs.h), for a
+// front-end that draws them itself: 32-bit integers in this order. The block
+// stays at one address. Its last part, the sign face's cell height at each
+// pixel size 1..largest_cell (slot 0 unused), is the caller's to fill: the
+// front-end measures its own face, and font_pixels is then the size whose
+// cell fits cell_height (cell_font_size.h).
+struct KondrelaElectrodePanels {
+    std::int32_t shown;
+    std::int32_t cell_height;
+    std::int32_t font_pixels;
+    std::int32_t panel_rgb;
+    std::int32_t edge_rgb;
+    std::int32_t sign_rgb;
+    std::int32_t negative_edge_column;
+    std::int32_t negative_sign;  // a character code
+    std::int32_t negative_sign_left;
+    std::int32_t positive_edge_column;
+    std::int32_t positive_sign;
+    std::int32_t positive_sign_left;
+    std::int32_t rows;
+    std::int32_t row_tops[kondrela::kSignRows];
+    std::int32_t largest_cell;
+    std::int32_t face_cells[kondrela::kLargestSignCell + 1];
+};
+KondrelaElectrodePanels* KONDRELA_EXPORT(kondrela_electrode_panels)();
 double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
 double KONDRELA_EXPORT(kondrela_passed)();

@@ -78,9 +78,7 @@ TEST(SessionFrame, AllocatesNothing)
     const long before = allocations.load();
     session.set_voltage(100);
     for (int frame = 1; frame <= 300; ++frame) {
-        session.frame();
-        if (frame % kFramesPerClockTick == 0)
-            session.clock_tick();
+        session.advance(kFrameMicroseconds);
         if (frame == 150) {
             session.reset_measurement();
             session.set_speed(4);

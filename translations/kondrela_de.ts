@@ -134,12 +134,27 @@
         <translation>Die Berechnung ist fehlgeschlagen (%1); die Punkte von %2 fertigen Einstellungen bleiben.</translation>
     </message>
     <message>
-        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
-        <translation>Die Seite läuft mit %1 Bildern pro Sekunde, in vollem Tempo.</translation>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (Build %2)</translation>
     </message>
     <message>
-        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
-        <translation>Die Seite hält ihr Tempo nicht: %1 Bilder pro Sekunde statt %2, daher läuft die Messung langsamer als die Uhr.</translation>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Eine neue Version %1 ist bereit.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>Einstellung %1 V, Tempo %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>der Worker endete ohne Meldung</translation>
     </message>
 </context>
 <context>
@@ -177,12 +192,12 @@
         <translation>Die Animation steht.</translation>
     </message>
     <message>
-        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
-        <translation>Die Animation hält ihr Tempo nicht: %1 Bilder pro Sekunde statt %2. Das Modell zählt Elektronen pro Sekunde der Uhr, die gemessene Stromstärke fällt daher um etwa %3 % zu klein aus.</translation>
-    </message>
-    <message>
         <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
         <translation>Tempo der Animation: %1 Bilder pro Sekunde (letzte %2 s).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Der Computer schafft das Modell nicht in Echtzeit: In einer Sekunde vergehen nur %1 s seiner Uhr (%2 Bilder statt %3), daher bewegt sich alles langsamer. Die Stromstärke pro Sekunde der Uhr ändert das nicht.</translation>
     </message>
 </context>
 <context>

@@ -134,12 +134,27 @@
         <translation>The computation failed (%1); the points of %2 finished settings stay.</translation>
     </message>
     <message>
-        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
-        <translation>The page runs %1 frames a second, at its full pace.</translation>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (build %2)</translation>
     </message>
     <message>
-        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
-        <translation>The page cannot keep its pace: %1 frames a second instead of %2, so the measurement runs slower than the clock.</translation>
+        <source>Je připravena nová verze %1.</source>
+        <translation>A new version %1 is ready.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>setting %1 V, speed %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>the worker ended without a message</translation>
     </message>
 </context>
 <context>
@@ -177,8 +192,8 @@
         <translation>The animation is stopped.</translation>
     </message>
     <message>
-        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
-        <translation>The animation falls behind its pace: %1 frames a second instead of %2. The model counts electrons per second of its clock, so the measured current reads about %3 % low.</translation>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>The computer cannot run the model in real time: each second only %1 s of its clock pass (%2 frames instead of %3), so everything moves slower. The current per clock second stays right.</translation>
     </message>
     <message>
         <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>

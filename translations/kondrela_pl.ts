@@ -134,12 +134,27 @@
         <translation>Obliczenia się nie powiodły (%1); zostają punkty %2 ukończonych ustawień.</translation>
     </message>
     <message>
-        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
-        <translation>Strona działa z szybkością %1 klatek na sekundę, w pełnym tempie.</translation>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (kompilacja %2)</translation>
     </message>
     <message>
-        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
-        <translation>Strona nie nadąża: %1 klatek na sekundę zamiast %2, więc pomiar biegnie wolniej niż zegar.</translation>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Nowa wersja %1 jest gotowa.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>ustawienie %1 V, prędkość %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>wątek zakończył się bez komunikatu</translation>
     </message>
 </context>
 <context>
@@ -177,12 +192,12 @@
         <translation>Animacja jest zatrzymana.</translation>
     </message>
     <message>
-        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
-        <translation>Animacja nie nadąża: %1 klatek na sekundę zamiast %2. Model liczy elektrony na sekundę zegara, więc zmierzone natężenie prądu wychodzi o około %3 % mniejsze.</translation>
-    </message>
-    <message>
         <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
         <translation>Tempo animacji: %1 klatek na sekundę (ostatnie %2 s).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Komputer nie nadąża z modelem w czasie rzeczywistym: w ciągu sekundy mija tylko %1 s jego zegara (%2 klatek zamiast %3), więc wszystko porusza się wolniej. Natężenia prądu na sekundę zegara to nie zmienia.</translation>
     </message>
 </context>
 <context>

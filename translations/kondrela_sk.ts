@@ -134,12 +134,27 @@
         <translation>Výpočet zlyhal (%1); zostávajú body %2 dokončených nastavení.</translation>
     </message>
     <message>
-        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
-        <translation>Stránka beží %1 snímok za sekundu, plným tempom.</translation>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (zostavenie %2)</translation>
     </message>
     <message>
-        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
-        <translation>Stránka nestíha svoje tempo: %1 snímok za sekundu namiesto %2, takže meranie beží pomalšie ako hodiny.</translation>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Je pripravená nová verzia %1.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Načítať znova</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>nastavenie %1 V, rýchlosť %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>vlákno skončilo bez správy</translation>
     </message>
 </context>
 <context>
@@ -177,12 +192,12 @@
         <translation>Animácia stojí.</translation>
     </message>
     <message>
-        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
-        <translation>Animácia nestíha svoje tempo: %1 snímok za sekundu namiesto %2. Model počíta elektróny za sekundu hodín, nameraný prúd preto vychádza asi o %3 % nižší.</translation>
-    </message>
-    <message>
         <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
         <translation>Tempo animácie: %1 snímok za sekundu (posledných %2 s).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Počítač nestíha model v reálnom čase: za sekundu ubehne len %1 s jeho hodín (%2 snímok namiesto %3), všetko sa preto pohybuje pomalšie. Prúd na sekundu hodín to nemení.</translation>
     </message>
 </context>
 <context>

@@ -134,12 +134,27 @@
         <translation>Обчислення не вдалося (%1); залишаються точки %2 завершених налаштувань.</translation>
     </message>
     <message>
-        <source>Stránka běží %1 snímků za sekundu, plným tempem.</source>
-        <translation>Сторінка працює з частотою %1 кадрів за секунду, у повному темпі.</translation>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (збірка %2)</translation>
     </message>
     <message>
-        <source>Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.</source>
-        <translation>Сторінка не встигає за своїм темпом: %1 кадрів за секунду замість %2, тож вимірювання йде повільніше за годинник.</translation>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Готова нова версія %1.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>налаштування %1 В, швидкість %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>потік завершився без повідомлення</translation>
     </message>
 </context>
 <context>
@@ -177,12 +192,12 @@
         <translation>Анімацію зупинено.</translation>
     </message>
     <message>
-        <source>Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.</source>
-        <translation>Анімація не встигає за своїм темпом: %1 кадрів за секунду замість %2. Модель рахує електрони за секунду годинника, тому виміряна сила струму виходить приблизно на %3 % меншою.</translation>
-    </message>
-    <message>
         <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
         <translation>Темп анімації: %1 кадрів за секунду (останні %2 с).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Комп’ютер не встигає за моделлю в реальному часі: за секунду минає лише %1 с її годинника (%2 кадрів замість %3), тому все рухається повільніше. Силу струму за секунду годинника це не змінює.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,9 @@ var kondrelaPageTexts = {
   noWebAssembly: QT_TRANSLATE_NOOP('KondrelaPage', 'Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.'),
   startFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrelu kovů se nepodařilo spustit: %1'),
   needsJavaScript: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrela kovů potřebuje JavaScript.'),
+  releaseAbout: QT_TRANSLATE_NOOP('KondrelaPage', 'Kondrela kovů %1 (sestavení %2)', 'the version and the build\'s commit'),
+  releaseReady: QT_TRANSLATE_NOOP('KondrelaPage', 'Je připravena nová verze %1.'),
+  releaseReload: QT_TRANSLATE_NOOP('KondrelaPage', 'Načíst znovu', 'the page, with the new version'),
 
   // The window (ui/main_window.cpp).
   start: desktopText('MainWindow', 'start'),
@@ -38,13 +41,13 @@ var kondrelaPageTexts = {
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
   integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),
   sweepFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.'),
-  pagePace: QT_TRANSLATE_NOOP('KondrelaPage', 'Stránka běží %1 snímků za sekundu, plným tempem.'),
-  pageBehind: QT_TRANSLATE_NOOP('KondrelaPage', 'Stránka nestíhá své tempo: %1 snímků za sekundu místo %2, takže měření běží pomaleji než hodiny.'),
+  sweepFailedSetting: QT_TRANSLATE_NOOP('KondrelaPage', 'nastavení %1 V, rychlost %2: %3', 'the setting whose worker failed, and its error'),
+  workerSilent: QT_TRANSLATE_NOOP('KondrelaPage', 'vlákno skončilo bez zprávy'),
 
   liveIdle: desktopText('LiveCurrentChart', 'Zaškrtněte v hlavním okně „Zapnout měření“.'),
   liveReadouts: desktopText('LiveCurrentChart', 'Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.'),
   livePace: desktopText('LiveCurrentChart', 'Tempo animace: %1 snímků za sekundu (posledních %2 s).'),
-  livePaceBehind: desktopText('LiveCurrentChart', 'Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu hodin, naměřený proud proto vychází asi o %3 % nižší.'),
+  livePaceBehind: desktopText('LiveCurrentChart', 'Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.'),
   liveStopped: desktopText('LiveCurrentChart', 'Animace stojí.'),
   liveTitle: desktopText('LiveCurrentChart', 'Proud v hlavním okně'),
   liveTimeAxis: desktopText('LiveCurrentChart', 'čas měření (s)'),

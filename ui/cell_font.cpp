@@ -1,5 +1,7 @@
 #include "cell_font.h"
 
+#include <cell_font_size.h>
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -24,13 +26,10 @@ QFont cellFont(const QString& family, int height, bool bold)
         font.setPixelSize(height < 0 ? -height : 13);
         return font;
     }
-    // The cell grows with the pixel size but not in step with it, so search
-    // downwards from the height itself, which is always too large.
-    for (int pixels = height; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).height() <= height)
-            return font;
-    }
-    font.setPixelSize(1);
+    const int pixels = kondrela::pixel_size_for_cell(height, [&font](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height();
+    });
+    font.setPixelSize(pixels);
     return font;
 }

@@ -10,5 +10,5 @@
 void installFontFallbacks();
 
 // A positive height is the whole cell, ascent plus descent: the largest pixel
-// size whose cell is no taller. A negative height is the character height.
+// size whose cell is no taller (kondrela::pixel_size_for_cell). A negative height is the character height.
 QFont cellFont(const QString& family, int height, bool bold);

@@ -125,13 +125,8 @@ bool CharacteristicPanel::startSweep()
     if (!settings)
         return false;
 
-    sweep_settings_ = *settings;
-    rows_ = kondrela::sweep_rows(sweep_settings_);
-    runs_done_.assign(rows_.size() / static_cast<std::size_t>(sweep_settings_.runs), 0);
-    rows_done_ = 0;
-    finished_rows_.clear();
-    points_.clear();
-    chart_->prepare(sweep_settings_);
+    book_ = kondrela::SweepBook(*settings);
+    chart_->prepare(*settings);
 
     // Rows arrive on the workers; the panel takes them on its own thread.
     const std::uint64_t generation = ++sweep_generation_;
@@ -142,7 +137,7 @@ bool CharacteristicPanel::startSweep()
     };
     // One core stays with the animation, so it keeps its pace.
     const int threads = std::max(1, QThread::idealThreadCount() - 1);
-    runner_ = std::make_unique<kondrela::SweepRunner>(sweep_settings_, threads, on_row);
+    runner_ = std::make_unique<kondrela::SweepRunner>(*settings, threads, on_row);
 
     sweep_clock_.start();
     progress_timer_.start();
@@ -157,18 +152,9 @@ void CharacteristicPanel::rowFinished(std::uint64_t generation, std::size_t inde
 {
     if (generation != sweep_generation_ || !runner_)
         return;
-    rows_[index] = row;
-    ++rows_done_;
-    const auto runs = static_cast<std::size_t>(sweep_settings_.runs);
-    const std::size_t setting = index / runs;
-    if (++runs_done_[setting] == sweep_settings_.runs) {
-        const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(setting * runs);
-        const std::vector<kondrela::SweepRow> setting_rows(first, first + static_cast<std::ptrdiff_t>(runs));
-        const kondrela::SettingSummary summary = kondrela::summarize(setting_rows).front();
-        points_.push_back(summary);
-        chart_->setPoint(summary);
-    }
-    if (rows_done_ == rows_.size())
+    if (book_.record(index, row.result) == book_.runs())
+        chart_->setPoint(book_.finished_summaries().back());
+    if (book_.complete())
         finishSweep();
     else
         showProgress();
@@ -179,10 +165,9 @@ void CharacteristicPanel::finishSweep()
     runner_->wait();
     runner_.reset();
     progress_timer_.stop();
-    finished_rows_ = rows_;
     form_.progressBar->setValue(form_.progressBar->maximum());
-    const std::size_t settings = runs_done_.size();
-    const std::int32_t runs = sweep_settings_.runs;
+    const std::size_t settings = book_.setting_count();
+    const auto runs = book_.runs();
     const double seconds = static_cast<double>(sweep_clock_.elapsed()) / 1000.0;
     showStatus([=] {
         return tr("Hotovo za %3 s (nastavení: %1, běhů na každé: %2).").arg(settings).arg(runs).arg(decimal(seconds, 1));
@@ -200,7 +185,7 @@ void CharacteristicPanel::cancelSweep()
     runner_.reset();
     ++sweep_generation_;  // rows still on their way belong to no sweep now
     progress_timer_.stop();
-    const std::size_t points = points_.size();
+    const std::size_t points = book_.finished_settings();
     showStatus([=] { return tr("Zrušeno; zůstávají body %1 dokončených nastavení.").arg(points); });
     setControlsEnabled(true);
 }
@@ -212,12 +197,13 @@ bool CharacteristicPanel::sweepRunning() const
 
 const std::vector<kondrela::SweepRow>& CharacteristicPanel::finishedRows() const
 {
-    return finished_rows_;
+    static const std::vector<kondrela::SweepRow> none;
+    return !runner_ && book_.complete() ? book_.rows() : none;
 }
 
 const std::vector<kondrela::SettingSummary>& CharacteristicPanel::points() const
 {
-    return points_;
+    return book_.finished_summaries();
 }
 
 // Progress by frames, so a long setting moves the bar too.
@@ -234,8 +220,8 @@ void CharacteristicPanel::showProgress()
     // The pace of the first second says little.
     const std::optional<double> left = progress.seconds_left();
     if (left && elapsed >= 1.0) {
-        const std::size_t points = points_.size();
-        const std::size_t settings = runs_done_.size();
+        const std::size_t points = book_.finished_settings();
+        const std::size_t settings = book_.setting_count();
         const double seconds = *left;
         showStatus([=] {
             return tr("Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.").arg(points).arg(settings).arg(decimal(seconds, 0));
@@ -264,8 +250,8 @@ void CharacteristicPanel::setControlsEnabled(bool idle)
         field->setEnabled(idle);
     form_.startButton->setEnabled(idle);
     form_.cancelButton->setEnabled(!idle);
-    form_.exportCsvButton->setEnabled(idle && !finished_rows_.empty());
-    form_.exportChartButton->setEnabled(idle && !points_.empty());
+    form_.exportCsvButton->setEnabled(idle && !finishedRows().empty());
+    form_.exportChartButton->setEnabled(idle && !points().empty());
     if (idle)
         sweepSettings();
 }
@@ -274,13 +260,14 @@ void CharacteristicPanel::setControlsEnabled(bool idle)
 
 bool CharacteristicPanel::exportCsv(const QString& path, QString* error) const
 {
-    if (finished_rows_.empty()) {
+    const std::vector<kondrela::SweepRow>& rows = finishedRows();
+    if (rows.empty()) {
         if (error)
             *error = tr("Zatím není co uložit: žádné měření nedoběhlo do konce.");
         return false;
     }
     std::string message;
-    if (kondrela::save_sweep_csv(QFile::encodeName(path).toStdString(), finished_rows_, &message))
+    if (kondrela::save_sweep_csv(QFile::encodeName(path).toStdString(), rows, &message))
         return true;
     if (error)
         *error = QString::fromStdString(message);

@@ -4,6 +4,7 @@
 // the chart filling in as settings finish, and saving the data or the chart.
 
 #include <sweep.h>
+#include <sweep_book.h>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -73,12 +74,7 @@ private:
     std::function<QString()> status_;       // the sweep's status line, in the language of the moment
     std::unique_ptr<kondrela::SweepRunner> runner_;
     std::uint64_t sweep_generation_ = 0;  // rows of an abandoned sweep are dropped
-    kondrela::SweepSettings sweep_settings_;
-    std::vector<kondrela::SweepRow> rows_;
-    std::vector<int> runs_done_;          // per setting, in sweep order
-    std::size_t rows_done_ = 0;
-    std::vector<kondrela::SweepRow> finished_rows_;
-    std::vector<kondrela::SettingSummary> points_;
+    kondrela::SweepBook book_;
     QTimer progress_timer_;
     QElapsedTimer sweep_clock_;
 };

@@ -1,43 +1,42 @@
 #include "electrode_panels.h"
 
+#include <electrode_signs.h>
 #include <world.h>
 
 #include <QString>
 
 namespace {
 
-const QColor kWhite(255, 255, 255);
-const QColor kSignGreen(0, 128, 0);
-
-void drawSign(ImageCanvas& panel, int x, int y, const QString& sign, std::int32_t signScale)
+void drawSigns(ImageCanvas& panel, const kondrela::ElectrodePanel& layout, const kondrela::ElectrodeSigns& signs)
 {
-    panel.setFontHeight(3 * signScale + 30);
+    panel.setFontHeight(signs.cell_height);
     panel.setFontName(QStringLiteral("times"));
-    panel.setFontColor(kSignGreen);
+    panel.setFontColor(QColor::fromRgb(kondrela::kSignRgb));
     panel.setFontBold(true);
-    panel.textOut(x, y, sign);
+    const QString sign(QChar::fromLatin1(layout.sign));
+    for (const int top : signs.row_tops)
+        panel.drawTextCell(QPoint(layout.sign_left, top), sign);
+}
+
+void drawPanel(ImageCanvas& panel, const kondrela::ElectrodePanel& layout)
+{
+    // A fill over the field's extent covers either panel whole.
+    panel.setBrushColor(QColor::fromRgb(kondrela::kElectrodePanelRgb));
+    panel.fillRect(QRect(0, 0, kondrela::kFieldWidth, kondrela::kFieldHeight));
+    // The canvas's pen is the edge line's black.
+    panel.moveTo(layout.edge_column, 0);
+    panel.lineTo(layout.edge_column, kondrela::kFieldHeight);
 }
 
 } // namespace
 
 void drawElectrodePanels(ImageCanvas& negative, ImageCanvas& positive, bool signsShown, std::int32_t signScale)
 {
-    // A fill over the field's extent covers either panel whole.
-    const QRect area(0, 0, kondrela::kFieldWidth, kondrela::kFieldHeight);
-    negative.setBrushColor(kWhite);
-    negative.fillRect(area);
-    positive.setBrushColor(kWhite);
-    positive.fillRect(area);
-    negative.moveTo(0, 0);
-    negative.lineTo(0, kondrela::kFieldHeight);
-    positive.moveTo(48, 0);
-    positive.lineTo(48, kondrela::kFieldHeight);
-    if (!signsShown)
+    const kondrela::ElectrodeSigns signs = kondrela::electrode_signs(signsShown, signScale);
+    drawPanel(negative, signs.negative);
+    drawPanel(positive, signs.positive);
+    if (!signs.shown)
         return;
-
-    for (int k = 1; k <= 9; ++k) {
-        const int top = 55 * k - signScale - 40;
-        drawSign(negative, 20 - signScale / 2, top, QStringLiteral("-"), signScale);
-        drawSign(positive, 20 - signScale, top, QStringLiteral("+"), signScale);
-    }
+    drawSigns(negative, signs.negative, signs);
+    drawSigns(positive, signs.positive, signs);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The two electrode panels beside the field: white, with the edge line that
-// meets the field, and from 1 V up nine signs each, "-" on the negative
-// panel and "+" on the positive one, one size step larger every 8 V.
+// The two electrode panels beside the field, drawn where
+// kondrela::electrode_signs puts their edge lines and signs.
 
 #include "image_canvas.h"
 

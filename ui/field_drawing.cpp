@@ -12,7 +12,7 @@ constexpr int kElectronRadius = 6;
 void drawDisc(ImageCanvas& field, const QColor& color, int x, int y, int radius)
 {
     field.setBrushColor(color);
-    field.ellipse(x - radius, y - radius, x + radius, y + radius);
+    field.drawDisc(QRect(x - radius, y - radius, 2 * radius, 2 * radius));
 }
 
 } // namespace
@@ -20,7 +20,7 @@ void drawDisc(ImageCanvas& field, const QColor& color, int x, int y, int radius)
 void clearField(ImageCanvas& field)
 {
     field.setBrushColor(kWhite);
-    field.fillRect(field.clientRect());
+    field.fillRect(field.rect());
 }
 
 void drawAtoms(ImageCanvas& field, const kondrela::World& world)

@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 
+#include <rgb_color.h>
 #include <round_axis.h>
 
 #include <QChart>
@@ -12,12 +13,7 @@
 #include <QPainter>
 #include <QValueAxis>
 
-#include <algorithm>
-
 namespace {
-
-constexpr double kSpan = 120;         // seconds of measurement the chart shows
-constexpr double kShortestSpan = 10;  // the time axis never shows less
 
 QString decimal(double value, int decimals)
 {
@@ -37,6 +33,8 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
     sliding_series_ = new QLineSeries(chart);
     chart->addSeries(sliding_series_);
     chart->addSeries(cumulative_series_);
+    sliding_series_->setColor(toQColor(kondrela::LiveCurrentPlot::kSlidingColour));
+    cumulative_series_->setColor(toQColor(kondrela::LiveCurrentPlot::kCumulativeColour));
 
     time_axis_ = new QValueAxis(chart);
     time_axis_->setLabelFormat(QStringLiteral("%g"));
@@ -99,12 +97,8 @@ void LiveCurrentChart::stop()
 
 void LiveCurrentChart::clear()
 {
-    cumulative_series_->clear();
-    sliding_series_->clear();
-    rate_low_ = 0;
-    rate_high_ = 0;
-    setRoundRange(time_axis_, 0, kShortestSpan);
-    setRoundRange(rate_axis_, 0, 10);
+    plot_.clear();
+    showPlot();
 }
 
 // Reads the main window's measurement a few times a second; the frames
@@ -125,13 +119,11 @@ void LiveCurrentChart::sampleMeasurement()
         clear();
         was_measuring_ = true;
     }
-    // A clock that went back is a measurement started again (the trace sees it too).
-    if (!trace_.empty() && state.elapsed < trace_.last().seconds)
-        clear();
     if (!trace_.add_sample(state.elapsed, state.passed))
         return;
     const kondrela::LiveCurrentTrace::Point point = trace_.last();
-    append(point);
+    plot_.add(point);
+    showPlot();
     showReadout(point, state);
 }
 
@@ -148,57 +140,38 @@ void LiveCurrentChart::showReadout(const kondrela::LiveCurrentTrace::Point& poin
                      + QLatin1Char(' ') + paceText(state));
 }
 
-// The model counts electrons per clock second and a frame moves them a
-// step, so frames that fall behind their pace make the current read low by
-// the same ratio; a reading over a whole pace window below the threshold says
-// so.
+// The session's pace report. Frames and clock keep together, so a computer
+// too slow for the model slows the whole model down: the current per clock
+// second stays right, but everything moves slower than real time.
 QString LiveCurrentChart::paceText(const MainWindow::MeasurementState& state)
 {
     if (!state.running)
         return tr("Animace stojí.");
-    const double pace = state.frames_per_clock_second;
-    const bool fullWindow = state.pace_seconds >= kondrela::Session::kPaceTicks / double(kondrela::kClockTicksPerSecond);
-    if (fullWindow && pace < kSlowPace) {
-        const double low = 100 * (1 - pace / kondrela::kFramesPerSecond);
-        return tr("Animace nestíhá své tempo: %1 snímků za sekundu místo %2. Model počítá elektrony za sekundu "
-                  "hodin, naměřený proud proto vychází asi o %3 % nižší.")
-            .arg(decimal(pace, 1))
-            .arg(kondrela::kFramesPerSecond)
-            .arg(decimal(low, 0));
+    const kondrela::PaceReport& pace = state.pace;
+    if (pace.falls_behind) {
+        return tr("Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin "
+                  "(%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.")
+            .arg(decimal(pace.clock_seconds_per_second, 2))
+            .arg(decimal(pace.frames_per_second, 1))
+            .arg(kondrela::kFramesPerSecond);
     }
     return tr("Tempo animace: %1 snímků za sekundu (posledních %2 s).")
-        .arg(decimal(pace, 1))
-        .arg(decimal(state.pace_seconds, 1));
+        .arg(decimal(pace.frames_per_second, 1))
+        .arg(decimal(pace.seconds, 1));
 }
 
-void LiveCurrentChart::append(const kondrela::LiveCurrentTrace::Point& point)
+void LiveCurrentChart::showPlot()
 {
-    cumulative_series_->append(point.seconds, point.cumulative);
-    sliding_series_->append(point.seconds, point.sliding);
-    const double from = std::max(0.0, point.seconds - kSpan);
-    for (QLineSeries* series : {cumulative_series_, sliding_series_}) {
-        while (series->count() > 0 && series->at(0).x() < from)
-            series->remove(0);
+    QList<QPointF> cumulative;
+    QList<QPointF> sliding;
+    for (const kondrela::LiveCurrentTrace::Point& point : plot_.points()) {
+        cumulative.append(QPointF(point.seconds, point.cumulative));
+        sliding.append(QPointF(point.seconds, point.sliding));
     }
-
-    setRoundRange(time_axis_, from, std::max(kShortestSpan, point.seconds));
-    double low = 0;
-    double high = 1;
-    for (QLineSeries* series : {cumulative_series_, sliding_series_}) {
-        for (const QPointF& p : series->points()) {
-            low = std::min(low, p.y());
-            high = std::max(high, p.y());
-        }
-    }
-    // Rescale only when the points leave the axis or use little of it, so
-    // the axis does not twitch at every sample.
-    if (low < rate_low_ || high > rate_high_ || high < 0.5 * rate_high_) {
-        rate_low_ = low < 0 ? low * 1.2 : 0;
-        rate_high_ = high * 1.2;
-        setRoundRange(rate_axis_, rate_low_, rate_high_);
-        rate_low_ = rate_axis_->min();
-        rate_high_ = rate_axis_->max();
-    }
+    cumulative_series_->replace(cumulative);
+    sliding_series_->replace(sliding);
+    setRoundTicks(time_axis_, plot_.time_axis());
+    setRoundTicks(rate_axis_, plot_.rate_axis());
 }
 
 const kondrela::LiveCurrentTrace& LiveCurrentChart::trace() const

@@ -6,6 +6,7 @@
 
 #include "main_window.h"
 
+#include <chart_rules.h>
 #include <live_current_trace.h>
 
 #include <QObject>
@@ -23,9 +24,6 @@ class LiveCurrentChart : public QObject {
 
 public:
     static constexpr int kSampleInterval = 250;  // ms between samples
-    // Frames per clock second below which the readout warns that the
-    // current reads low.
-    static constexpr double kSlowPace = 97;
 
     // Draws into `view` and writes the readout into `status`, which stay the
     // caller's; follows the measurement of `form`.
@@ -39,24 +37,25 @@ public:
     const kondrela::LiveCurrentTrace& trace() const;
     // Its texts anew in the application's language.
     void retranslate();
+    // The readout's words for the session's pace report (the page's live
+    // tab says the same).
+    static QString paceText(const MainWindow::MeasurementState& state);
 
 private:
     void clear();
     void setTexts();
     void showReadout(const kondrela::LiveCurrentTrace::Point& point, const MainWindow::MeasurementState& state);
-    void append(const kondrela::LiveCurrentTrace::Point& point);
-    static QString paceText(const MainWindow::MeasurementState& state);
+    void showPlot();
 
     QPointer<MainWindow> form_;
     QLabel* status_;
     QTimer sample_timer_;
     kondrela::LiveCurrentTrace trace_;
+    kondrela::LiveCurrentPlot plot_;
     bool was_measuring_ = false;
     QChart* chart_ = nullptr;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;
     QValueAxis* time_axis_ = nullptr;
     QValueAxis* rate_axis_ = nullptr;
-    double rate_low_ = 0;
-    double rate_high_ = 0;
 };

@@ -7,12 +7,14 @@
 #include "field_drawing.h"
 #include "measuring_menu.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -42,22 +44,26 @@ void placeCaption(QLabel* label)
     label->move(std::min(form_left, limit.toInt() - label->width()), label->y());
 }
 
-// Says whether the text changed.
-bool showCaption(QLabel* label, const QString& text)
+void showValue(QLabel* label, const QString& text)
 {
     if (label->text() == text)
-        return false;
+        return;
     label->setText(text);
     fitToText(label);
-    return true;
+}
+
+MainWindow::MonotonicClock steadyClock()
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return timer->nsecsElapsed() / 1000; };
 }
 
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     : QWidget(parent)
-    , frameTimer(this)
-    , clockTimer(this)
+    , paceTimer(this)
 {
     installFontFallbacks();
     installAccessibleInterfaces();
@@ -69,10 +75,10 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     for (QLabel* label : findChildren<QLabel*>())
         placeCaption(label);
 
-    frameTimer.setObjectName(QStringLiteral("frameTimer"));
-    frameTimer.setInterval(kondrela::kFrameIntervalMs);
-    clockTimer.setObjectName(QStringLiteral("clockTimer"));
-    clockTimer.setInterval(kondrela::kClockIntervalMs);
+    // The timer asks for the real time that passed, so however late it
+    // fires, the session runs every frame and tick that fell due meanwhile.
+    paceTimer.setObjectName(QStringLiteral("paceTimer"));
+    paceTimer.setInterval(kondrela::kFrameIntervalMs);
 
     connect(voltageBar, &QScrollBar::valueChanged, this, &MainWindow::applyVoltage);
     connect(speedBar, &QScrollBar::valueChanged, this, &MainWindow::applySpeed);
@@ -80,18 +86,17 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     connect(regenerateButton, &QPushButton::clicked, this, &MainWindow::regenerate);
     connect(resetButton, &QPushButton::clicked, this, &MainWindow::resetMeasurement);
     connect(measureBox, &QCheckBox::toggled, this, [this](bool ticked) { session_.set_measure_box(ticked); });
-    connect(&frameTimer, &IntervalTimer::tick, this, &MainWindow::showNextFrame);
-    connect(&clockTimer, &IntervalTimer::tick, this, &MainWindow::tickClock);
+    connect(&paceTimer, &IntervalTimer::tick, this, &MainWindow::advanceToNow);
 
     voltageBar->setFocus();
     move(15, 9);
     readDecimalSeparator();
 
-    // Both timers run from creation; their first ticks come with the event loop.
-    frameTimer.setEnabled(true);
-    clockTimer.setEnabled(true);
+    // The timer runs from creation; its first tick comes with the event loop.
+    paceTimer.setEnabled(true);
     session_.set_measure_box(measureBox->isChecked());
     showChanges(session_.start_up(voltageBar->value(), speedBar->value(), startSeed));
+    setMonotonicClock(steadyClock());
     new MeasuringMenu(this);
 }
 
@@ -108,8 +113,21 @@ QString MainWindow::decimalSeparator() const
 MainWindow::MeasurementState MainWindow::measurement() const
 {
     const kondrela::World& world = session_.world();
-    return {session_.measuring(), world.elapsed, world.passed, session_.running(),
-            session_.frames_per_clock_second(), session_.pace_seconds()};
+    return {session_.measuring(), world.elapsed, world.passed, session_.running(), session_.pace_report()};
+}
+
+void MainWindow::setMonotonicClock(MonotonicClock clock)
+{
+    clock_ = std::move(clock);
+    last_reading_ = clock_();
+}
+
+void MainWindow::advanceToNow()
+{
+    const std::int64_t now = clock_();
+    const std::int64_t elapsed = now - last_reading_;
+    last_reading_ = now;
+    showChanges(session_.advance(elapsed));
 }
 
 // The default locale is the system's, the one the user's environment sets,
@@ -129,7 +147,7 @@ void MainWindow::changeEvent(QEvent* event)
         const QString before = decimal_separator_;
         readDecimalSeparator();
         if (before != decimal_separator_)
-            showCaption(timeValue, timeValue->text().replace(before, decimal_separator_));
+            showValue(timeValue, timeValue->text().replace(before, decimal_separator_));
     }
     if (event->type() == QEvent::LanguageChange)
         retranslate();
@@ -172,39 +190,31 @@ void MainWindow::showChanges(const kondrela::Changes& changes)
     if (changes.electrodes)
         drawElectrodePanels(*negativeElectrode, *positiveElectrode, session_.signs_shown(), session_.sign_scale());
 
-    // The descriptions tell the readouts while they follow the measurement:
-    // a new text is announced when they did before this change, a turn of
-    // that state always.
-    const bool readoutsWereLive = session_.readouts_live() != changes.readouts_live_changed;
-    const bool readoutsChanged = showCaptions(changes.captions);
-    if ((readoutsChanged && readoutsWereLive) || changes.readouts_live_changed)
+    showValueLabels(changes.value_labels);
+    if (changes.picture_state_changed)
         announcePictureStateChange();
 
     if (changes.measurement_restarted)
         emit measurementRestarted();
 
     if (changes.running_changed) {
-        frameTimer.setEnabled(session_.running());
         run_button_turned_ = true;
         runButton->setText(session_.running() ? tr("stop") : tr("start"));
     }
 }
 
-// Says whether a readout's text changed.
-bool MainWindow::showCaptions(std::uint32_t captions)
+void MainWindow::showValueLabels(std::uint32_t labels)
 {
-    if (captions & kondrela::kVoltageCaption)
-        showCaption(voltageValue, tr("%1 V").arg(session_.voltage()));
-    if (captions & kondrela::kSpeedCaption)
-        showCaption(speedValue, QString::number(session_.speed()));
-    bool readoutsChanged = false;
-    if (captions & kondrela::kPassedCaption)
-        readoutsChanged |= showCaption(passedValue, textOf(session_.passed_text()));
-    if (captions & kondrela::kRateCaption)
-        readoutsChanged |= showCaption(rateValue, textOf(session_.rate_text()));
-    if (captions & kondrela::kTimeCaption)
-        readoutsChanged |= showCaption(timeValue, textOf(session_.time_text()));
-    return readoutsChanged;
+    if (labels & kondrela::kVoltageValue)
+        showValue(voltageValue, tr("%1 V").arg(session_.voltage()));
+    if (labels & kondrela::kSpeedValue)
+        showValue(speedValue, QString::number(session_.speed()));
+    if (labels & kondrela::kPassedValue)
+        showValue(passedValue, textOf(session_.passed_text()));
+    if (labels & kondrela::kRateValue)
+        showValue(rateValue, textOf(session_.rate_text()));
+    if (labels & kondrela::kTimeValue)
+        showValue(timeValue, textOf(session_.time_text()));
 }
 
 QString MainWindow::describePictureState() const
@@ -226,7 +236,6 @@ void MainWindow::announcePictureStateChange()
 void MainWindow::applyVoltage(int voltage)
 {
     showChanges(session_.set_voltage(voltage));
-    announcePictureStateChange();
 }
 
 void MainWindow::applySpeed(int speed)
@@ -234,8 +243,10 @@ void MainWindow::applySpeed(int speed)
     showChanges(session_.set_speed(speed));
 }
 
+// Up to the press first, so a start counts its first frame from it.
 void MainWindow::toggleRunning()
 {
+    advanceToNow();
     showChanges(session_.toggle_running());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The one window: the field of metal between its two electrodes, the voltage
 // and speed bars, the run, regenerate and reset buttons and the measure box.
-// It shows a session: its controls' changes and its timers' ticks go to the
-// session, and it draws what the session says changed.
+// It shows a session: its controls' changes go to the session, and so does
+// the real time that passed, read from one monotonic clock whenever the pace
+// timer fires; the window draws what the session says changed.
 
 #include "accessibility.h"
 #include "interval_timer.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class MainWindow : public QWidget, public PictureStateDescriber, private Ui::MainWindow {
@@ -26,8 +28,18 @@ public:
     // reproducible start; regeneration still takes the clock).
     explicit MainWindow(QWidget* parent = nullptr, std::optional<std::uint32_t> startSeed = std::nullopt);
 
-    // One frame of the session, drawn: what the frame timer's tick does.
+    // Microseconds on a scale that never goes back.
+    using MonotonicClock = std::function<std::int64_t()>;
+    // The clock the time base follows, by default the system's steady clock;
+    // tests give their own. Real time counts from the clock's reading now.
+    void setMonotonicClock(MonotonicClock clock);
+    // Runs what fell due since the clock's last reading and draws it once:
+    // what the pace timer's tick does.
+    void advanceToNow();
+    // One frame of the session, drawn, and one tick of its clock, outside
+    // the time base: for tests and tools that step the window by hand.
     void showNextFrame();
+    void tickClock();
     // The readouts shown again from the world as it stands.
     void showReadouts();
 
@@ -46,9 +58,7 @@ public:
         double elapsed = 0;
         std::int64_t passed = 0;
         bool running = false;
-        // Frames per clock second over the last pace_seconds of the clock.
-        double frames_per_clock_second = 0;
-        double pace_seconds = 0;
+        kondrela::PaceReport pace;
     };
     MeasurementState measurement() const;
 
@@ -65,16 +75,16 @@ private:
     void toggleRunning();
     void regenerate();
     void resetMeasurement();
-    void tickClock();
 
     void showChanges(const kondrela::Changes& changes);
-    bool showCaptions(std::uint32_t captions);
+    void showValueLabels(std::uint32_t labels);
     void readDecimalSeparator();
     void retranslate();
     void announcePictureStateChange();
 
-    IntervalTimer frameTimer;
-    IntervalTimer clockTimer;
+    IntervalTimer paceTimer;
+    MonotonicClock clock_;
+    std::int64_t last_reading_ = 0;
 
     kondrela::Session session_;
     QString decimal_separator_;

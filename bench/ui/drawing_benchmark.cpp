@@ -21,8 +21,8 @@ constexpr double kLimit = 0.3;
 
 void BM_FrameDrawing(benchmark::State& state)
 {
-    MainWindow form;
-    ImageCanvas& field = *form.findChild<ImageCanvas*>(QStringLiteral("field"));
+    MainWindow mainWindow;
+    ImageCanvas& field = *mainWindow.findChild<ImageCanvas*>(QStringLiteral("field"));
     const World& world = kondrela::bench::settled_world();
     for (auto _ : state) {
         clearField(field);

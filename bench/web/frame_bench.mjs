@@ -25,9 +25,8 @@ function webRound(core) {
   let seconds = 0;
   for (let step = 0; step < steps; ++step) {
     const start = performance.now();
-    core.frame();
+    core.advance(10);   // a frame, and every tenth time the clock's tick
     seconds += (performance.now() - start) / 1000;
-    if ((step + 1) % 10 === 0) core.clockTick();
   }
   return seconds / steps;
 }

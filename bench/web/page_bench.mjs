@@ -161,7 +161,7 @@ try {
   await sleep(2000);  // the table of pair pushes is filled and the code warm
 
   const measured = await measureShare(() => page.evaluate(() => ({
-    frames: window.kondrelaTest.framesRun, workMs: window.kondrelaTest.frameWorkMs,
+    frames: window.kondrelaTest.framesRun, workMs: window.kondrelaTest.advanceMs,
   })));
   const { frames, workMs } = measured.counted;
   console.log(`100 V, measuring, ${measured.wall.toFixed(0)} s: ${(frames / measured.wall).toFixed(1)} model frames/s, ` +

@@ -1,6 +1,6 @@
 // The measuring panel's sweep on Web Workers against the page's own model,
 // in headless Chromium: frames a second of the single-threaded page model
-// (the session's frame() and clock tick in a loop on the page's thread), of
+// (the session's time base a frame interval at a time on the page's thread), of
 // one sweep worker, and of two workers together. Prints the figures and the
 // ratios: a worker against the page's model, two workers against one.
 //
@@ -28,10 +28,7 @@ try {
     core.setMeasureBox(true);
     core.setVoltage(50);
     const start = performance.now();
-    for (let n = 1; n <= count; ++n) {
-      core.frame();
-      if (n % 10 === 0) core.clockTick();
-    }
+    for (let n = 1; n <= count; ++n) core.advance(10);
     return (count * 1000) / (performance.now() - start);
   }, frames);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ TEST(SessionStartUp, SameLatticeEveryTimeElectronsFromTheSeedAndOnlyAtomsShown)
     EXPECT_TRUE(changes.field);
     EXPECT_FALSE(changes.field_electrons) << "the start-up shows the atoms only";
     EXPECT_TRUE(changes.electrodes);
-    EXPECT_EQ(changes.captions, kVoltageCaption | kSpeedCaption | kReadoutCaptions);
+    EXPECT_EQ(changes.value_labels, kVoltageValue | kSpeedValue | kReadoutValues);
     EXPECT_EQ(std::memcmp(&a->world(), &b->world(), sizeof(World)), 0);
     EXPECT_EQ(std::memcmp(a->world().atom_x, other_seed->world().atom_x, sizeof a->world().atom_x), 0);
     EXPECT_NE(std::memcmp(a->world().elec_x, other_seed->world().elec_x, sizeof a->world().elec_x), 0);
@@ -78,7 +79,8 @@ TEST(SessionVoltage, ClosesTheCircuitRestartsTheMeasurementAndSizesTheSigns)
         EXPECT_EQ(session->world().passed, 0);
         EXPECT_EQ(session->world().elapsed, 0);
         EXPECT_TRUE(changes.measurement_restarted && changes.electrodes);
-        EXPECT_EQ(changes.captions, kVoltageCaption) << "the readouts wait for the next frame";
+        EXPECT_TRUE(changes.picture_state_changed) << "the descriptions tell the voltage";
+        EXPECT_EQ(changes.value_labels, kVoltageValue) << "the readouts wait for the next frame";
         EXPECT_EQ(texts_of(*session), before);
         session->set_voltage(20);  // 0 V below keeps the scale of 20 V
     }
@@ -86,7 +88,8 @@ TEST(SessionVoltage, ClosesTheCircuitRestartsTheMeasurementAndSizesTheSigns)
 
 // Over a run that ticks the box, unticks it and ticks it again, a frame
 // names exactly the readouts whose texts changed, and the readouts stand
-// still while the box is unticked.
+// still while the box is unticked. The pictures' descriptions are announced
+// anew when live readouts changed and when they turned live or frozen.
 TEST(SessionFrame, NamesTheReadoutsThatChangedAndFreezesThemWhileUnticked)
 {
     const auto session = started(0, 2, 11u);
@@ -97,16 +100,15 @@ TEST(SessionFrame, NamesTheReadoutsThatChangedAndFreezesThemWhileUnticked)
     for (int frame = 1; frame <= 600; ++frame) {
         const bool ticked = frame <= 250 || frame > 400;
         session->set_measure_box(ticked);
-        const Changes changes = session->frame();
-        if (frame % kFramesPerClockTick == 0)
-            session->clock_tick();
+        const Changes changes = session->advance(kFrameMicroseconds);
         ASSERT_TRUE(changes.field && changes.field_electrons);
 
         const Texts now = texts_of(*session);
-        const std::uint32_t changed = (now.time != shown.time ? kTimeCaption : 0u)
-            | (now.passed != shown.passed ? kPassedCaption : 0u) | (now.rate != shown.rate ? kRateCaption : 0u);
-        ASSERT_EQ(changes.captions, changed) << "frame " << frame;
+        const std::uint32_t changed = (now.time != shown.time ? kTimeValue : 0u)
+            | (now.passed != shown.passed ? kPassedValue : 0u) | (now.rate != shown.rate ? kRateValue : 0u);
+        ASSERT_EQ(changes.value_labels, changed) << "frame " << frame;
         ASSERT_EQ(changes.readouts_live_changed, ticked != live) << "frame " << frame;
+        ASSERT_EQ(changes.picture_state_changed, (changed != 0 && live) || ticked != live) << "frame " << frame;
         turns += changes.readouts_live_changed ? 1 : 0;
         live = ticked;
         ASSERT_EQ(session->readouts_live(), ticked);
@@ -123,7 +125,7 @@ TEST(SessionFrame, NamesTheReadoutsThatChangedAndFreezesThemWhileUnticked)
 TEST(SessionControls, SpeedRunningResetAndRegeneration)
 {
     const auto session = started(0, 1, 21u);
-    EXPECT_EQ(session->set_speed(5).captions, kSpeedCaption);
+    EXPECT_EQ(session->set_speed(5).value_labels, kSpeedValue);
     EXPECT_EQ(session->world().jitter_step, 6);
 
     const Changes stopped = session->toggle_running();
@@ -134,11 +136,7 @@ TEST(SessionControls, SpeedRunningResetAndRegeneration)
 
     session->set_voltage(50);
     session->set_measure_box(true);
-    for (int frame = 1; frame <= 100; ++frame) {
-        session->frame();
-        if (frame % kFramesPerClockTick == 0)
-            session->clock_tick();
-    }
+    session->advance(200'000);
     ASSERT_NE(session->time_text(), "0");
     const Changes reset = session->reset_measurement();
     EXPECT_TRUE(reset.measurement_restarted);
@@ -160,55 +158,188 @@ TEST(SessionControls, SpeedRunningResetAndRegeneration)
     EXPECT_NE(std::memcmp(twin->world().elec_x, other->world().elec_x, sizeof before.elec_x), 0);
 }
 
-// The frames a front-end managed per clock second, over the last 5 s of
-// ticks: what tells a current read low because the frames fell behind.
-TEST(SessionPace, FramesPerClockSecondOverTheLastTicks)
+// The time base: frame n falls due at n × 10 ms and tick m at m × 100 ms of
+// model time, the frame first; a span runs at most 250 ms of model time.
+TEST(SessionTimeBase, RunsTheFramesAndTicksThatFallDueUpToTheCatchUp)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> spans;  // microseconds
+        std::int64_t frames;
+        std::int64_t ticks;
+        std::int64_t model;  // microseconds
+    };
+    const Case cases[] = {
+        {"nothing yet", {}, 0, 0, 0},
+        {"less than a frame interval", {9'999}, 0, 0, 9'999},
+        {"a frame interval, in two parts", {5'000, 5'000}, 1, 0, 10'000},
+        {"a tick with its tenth frame", {100'000}, 10, 1, 100'000},
+        {"just short of the tick", {99'999}, 9, 0, 99'999},
+        {"a second in displayed frames of 1/60 s", std::vector<std::int64_t>(60, 16'667), 100, 10, 1'000'020},
+        {"the catch-up", {250'000}, 25, 2, 250'000},
+        {"a stall beyond the catch-up", {1'000'000}, 25, 2, 250'000},
+        {"a stall, then what follows", {1'000'000, 100'000}, 35, 3, 350'000},
+        {"a clock that went back", {100'000, -50'000, 10'000}, 11, 1, 110'000},
+    };
+    for (const Case& c : cases) {
+        auto session = started(0, 1, 7u);
+        for (const std::int64_t span : c.spans)
+            session->advance(span);
+        EXPECT_EQ(session->frames_run(), c.frames) << c.what;
+        EXPECT_EQ(session->clock_ticks(), c.ticks) << c.what;
+        EXPECT_EQ(session->model_microseconds(), c.model) << c.what;
+    }
+}
+
+// The frame comes first where both fall due: the readouts a tick's frame
+// shows are those from before the tick, as the window's order has it.
+TEST(SessionTimeBase, TheFrameBeforeTheTickThatFallsDueWithIt)
+{
+    const auto by_hand = started(0, 1, 3u);
+    const auto by_time = started(0, 1, 3u);
+    for (Session* session : {by_hand.get(), by_time.get()}) {
+        session->set_voltage(80);
+        session->set_measure_box(true);
+    }
+    for (int frame = 1; frame <= 30; ++frame) {
+        by_hand->frame();
+        if (frame % kFramesPerClockTick == 0)
+            by_hand->clock_tick();
+    }
+    by_time->advance(150'000);
+    by_time->advance(150'000);
+    EXPECT_EQ(std::memcmp(&by_hand->world(), &by_time->world(), sizeof(World)), 0);
+    EXPECT_EQ(texts_of(*by_hand), texts_of(*by_time));
+}
+
+// While stopped the clock ticks on and no frame runs; after a start the first
+// frame falls due a whole frame interval later, not on the old grid.
+TEST(SessionTimeBase, StoppedTheClockGoesOnAndAStartWaitsAFrameInterval)
+{
+    auto session = started(0, 1, 7u);
+    session->set_voltage(50);
+    session->advance(23'000);
+    EXPECT_EQ(session->frames_run(), 2);
+    session->toggle_running();
+    const Changes stopped = session->advance(500'000 - 23'000);
+    EXPECT_FALSE(stopped.field) << "no frame while stopped";
+    EXPECT_EQ(session->frames_run(), 2);
+    EXPECT_EQ(session->clock_ticks(), 2) << "a span runs 250 ms of model time at most";
+    session->advance(250'000);
+    EXPECT_EQ(session->clock_ticks(), 5);
+    EXPECT_NEAR(session->world().elapsed, 0.5, 1e-9) << "the circuit is closed: the clock counts";
+
+    session->advance(3'000);  // model time 526 ms, between frames of the old grid
+    session->toggle_running();
+    session->advance(9'999);
+    EXPECT_EQ(session->frames_run(), 2) << "not at 530 ms";
+    const Changes started_again = session->advance(1);
+    EXPECT_EQ(session->frames_run(), 3);
+    EXPECT_TRUE(started_again.field && started_again.field_electrons);
+    session->advance(10'000);
+    EXPECT_EQ(session->frames_run(), 4) << "and every frame interval after it";
+}
+
+// The changes of several frames drawn at once: the union, but a turn of the
+// live readouts and back is no turn.
+TEST(SessionTimeBase, MergesTheChangesOfItsFrames)
+{
+    struct Case {
+        const char* what;
+        std::vector<bool> boxes;  // the box before each 10 ms span's frame
+        bool turned;
+    };
+    const Case cases[] = {
+        {"no turn", {false, false, false}, false},
+        {"turned live", {false, true, true}, true},
+        {"turned live and frozen again", {false, true, false}, false},
+        {"three turns", {false, true, false, true}, true},
+    };
+    for (const Case& c : cases) {
+        auto session = started(0, 1, 7u);
+        session->set_voltage(60);
+        Changes merged;
+        for (const bool box : c.boxes) {
+            session->set_measure_box(box);
+            merged.merge(session->advance(kFrameMicroseconds));
+        }
+        EXPECT_TRUE(merged.field && merged.field_electrons) << c.what;
+        EXPECT_EQ(merged.readouts_live_changed, c.turned) << c.what;
+        EXPECT_FALSE(merged.running_changed || merged.electrodes) << c.what;
+    }
+    Changes restarted;
+    restarted.merge(Changes{.value_labels = kVoltageValue, .measurement_restarted = true})
+        .merge(Changes{.value_labels = kTimeValue, .picture_state_changed = true});
+    EXPECT_EQ(restarted.value_labels, kVoltageValue | kTimeValue);
+    EXPECT_TRUE(restarted.measurement_restarted && restarted.picture_state_changed);
+}
+
+// The pace report over about the last 5 s of real time: frames run and model
+// seconds per real second, and whether the model fell behind (below 97 % of
+// full pace, over a whole 5 s). The steps are the time base's: each runs up
+// to 250 ms of model time and a frame every 10 ms of it.
+TEST(SessionPace, FramesAndClockPerRealSecondOverTheLastFiveSeconds)
 {
     struct Stretch {
-        int ticks;
-        int frames_per_tick;
+        int steps;
+        std::int64_t step;  // microseconds of real time
     };
     struct Case {
         const char* what;
         std::vector<Stretch> stretches;
-        double frames_per_second;
         double seconds;
+        double frames_per_second;
+        double clock_per_second;
+        bool behind;
     };
     const Case cases[] = {
-        {"before the first tick", {}, 0, 0},
-        {"full pace, short", {{3, 10}}, 100, 0.3},
-        {"full pace, longer than counted", {{70, 10}}, 100, 5},
-        {"behind", {{60, 9}}, 90, 5},
-        {"only the last 5 s count", {{30, 10}, {50, 8}}, 80, 5},
-        {"a slow start forgotten", {{50, 4}, {50, 10}}, 100, 5},
-        {"uneven ticks", {{1, 12}, {1, 7}}, 95, 0.2},
+        {"before the first step", {}, 0, 0, 0, false},
+        {"full pace, short", {{3, 100'000}}, 0.3, 100, 1, false},
+        {"full pace in displayed frames", {{30, 10'000}}, 0.3, 100, 1, false},
+        {"full pace, longer than counted", {{70, 100'000}}, 5, 100, 1, false},
+        {"a step of 300 ms caught up", {{60, 100'000}, {1, 300'000}}, 5, 99, 0.99, false},
+        {"a stall of 1 s in the last 5", {{60, 100'000}, {1, 1'000'000}}, 5, 85, 0.85, true},
+        {"late all along", {{20, 300'000}}, 5.1, 25 / 0.3, 250 / 300.0, true},
+        {"slow only for the first second", {{3, 400'000}}, 1.2, 62.5, 0.625, false},
+        {"only the last 5 s count", {{30, 300'000}, {50, 100'000}}, 5, 100, 1, false},
+        {"a stall longer than the span", {{60, 100'000}, {1, 8'000'000}}, 8, 25 / 8.0, 0.25 / 8, true},
     };
     for (const Case& c : cases) {
-        auto session = started(0, 1, 7u);
+        PaceMeter meter;
         for (const Stretch& stretch : c.stretches) {
-            for (int tick = 0; tick < stretch.ticks; ++tick) {
-                for (int frame = 0; frame < stretch.frames_per_tick; ++frame)
-                    session->frame();
-                session->clock_tick();
-            }
+            const std::int64_t model = std::min(stretch.step, kCatchUpMicroseconds);
+            for (int step = 0; step < stretch.steps; ++step)
+                meter.record(stretch.step, model, static_cast<std::int32_t>(model / kFrameMicroseconds));
         }
-        EXPECT_DOUBLE_EQ(session->frames_per_clock_second(), c.frames_per_second) << c.what;
-        EXPECT_DOUBLE_EQ(session->pace_seconds(), c.seconds) << c.what;
+        const PaceReport report = meter.report();
+        EXPECT_DOUBLE_EQ(report.seconds, c.seconds) << c.what;
+        EXPECT_DOUBLE_EQ(report.frames_per_second, c.frames_per_second) << c.what;
+        EXPECT_DOUBLE_EQ(report.clock_seconds_per_second, c.clock_per_second) << c.what;
+        EXPECT_EQ(report.falls_behind, c.behind) << c.what;
     }
 }
 
-TEST(SessionPace, AStopStartsTheCountAgain)
+// The session reports what its time base ran, and a stop is not a slow pace:
+// stopping and starting measure the pace afresh.
+TEST(SessionPace, ReportsTheTimeBaseAndStartsAgainAtAStopOrStart)
 {
     auto session = started(0, 1, 7u);
-    for (int tick = 0; tick < 20; ++tick)
-        session->clock_tick();  // stopped: no frames
+    for (int step = 0; step < 60; ++step)
+        session->advance(300'000);
+    const PaceReport late = session->pace_report();
+    EXPECT_TRUE(late.falls_behind);
+    EXPECT_DOUBLE_EQ(late.clock_seconds_per_second, 250 / 300.0);
+    EXPECT_DOUBLE_EQ(late.frames_per_second, 25 / 0.3);
     session->toggle_running();
+    EXPECT_EQ(session->pace_report().seconds, 0);
+    session->advance(100'000);
+    EXPECT_DOUBLE_EQ(session->pace_report().frames_per_second, 0) << "stopped";
+    EXPECT_DOUBLE_EQ(session->pace_report().clock_seconds_per_second, 1);
     session->toggle_running();
-    EXPECT_EQ(session->pace_seconds(), 0);
-    for (int frame = 0; frame < 10; ++frame)
-        session->frame();
-    session->clock_tick();
-    EXPECT_DOUBLE_EQ(session->frames_per_clock_second(), 100);
+    for (int step = 0; step < 10; ++step)
+        session->advance(100'000);
+    EXPECT_DOUBLE_EQ(session->pace_report().frames_per_second, 100);
+    EXPECT_DOUBLE_EQ(session->pace_report().seconds, 1);
 }
 
 TEST(SessionReadouts, TimeUsesTheDecimalSeparatorGivenFromTheNextRefreshOn)
@@ -226,7 +357,7 @@ TEST(SessionReadouts, TimeUsesTheDecimalSeparatorGivenFromTheNextRefreshOn)
             session->clock_tick();
         session->set_decimal_separator(c.separator);
         EXPECT_EQ(session->time_text(), "0") << "not before the readouts are shown again";
-        EXPECT_TRUE(session->refresh_readouts().captions & kTimeCaption);
+        EXPECT_TRUE(session->refresh_readouts().value_labels & kTimeValue);
         EXPECT_EQ(session->time_text(), c.time);
     }
 }

@@ -48,21 +48,21 @@ protected:
 
     void showActive()
     {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        mainWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     }
 
     QList<QWidget*> focusableControls()
     {
         QList<QWidget*> found;
-        for (QWidget* widget : form.findChildren<QWidget*>())
+        for (QWidget* widget : mainWindow.findChildren<QWidget*>())
             if (widget->focusPolicy() & Qt::TabFocus)
                 found.append(widget);
         return found;
     }
 
-    MainWindow form;
-    const MainWindowControls controls{form};
+    MainWindow mainWindow;
+    const MainWindowControls controls{mainWindow};
 };
 
 // ---- Names, values and descriptions ---------------------------------------
@@ -120,14 +120,14 @@ TEST_F(AccessibilityTest, ANewValueFromAssistiveTechnologyActsAsTheUsersOwn)
     ASSERT_NE(voltage, nullptr);
     voltage->setCurrentValue(55);
     EXPECT_EQ(controls.voltageBar->value(), 55);
-    EXPECT_EQ(form.world().voltage, 55);
+    EXPECT_EQ(mainWindow.world().voltage, 55);
     EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("55 V"));
     EXPECT_GT(pixels::count_of(controls.positiveElectrode->image(), pixels::kGreen), 0) << "signs drawn";
 
     QAccessibleValueInterface* speed = interfaceOf(controls.speedBar)->valueInterface();
     ASSERT_NE(speed, nullptr);
     speed->setCurrentValue(4);
-    EXPECT_EQ(form.world().jitter_step, 5);
+    EXPECT_EQ(mainWindow.world().jitter_step, 5);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
 }
 
@@ -187,8 +187,8 @@ TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasu
     EXPECT_TRUE(description(controls.positiveElectrode).endsWith(QStringLiteral("Napětí 40 V.")));
 
     controls.measureBox->setChecked(true);
-    form.world().elapsed = 12.3;
-    form.showNextFrame();
+    mainWindow.world().elapsed = 12.3;
+    mainWindow.showNextFrame();
     const QString measuring = QStringLiteral("Napětí 40 V. Čas 12.3 s, počet prošlých elektronů %1, počet elektronů za sekundu %2.")
                                   .arg(controls.passedValue->text(), controls.rateValue->text());
     for (QWidget* picture : pictures)
@@ -196,7 +196,7 @@ TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasu
             << nameOf(picture) << ": " << description(picture).toStdString();
 
     controls.measureBox->setChecked(false);
-    form.showNextFrame();
+    mainWindow.showNextFrame();
     EXPECT_TRUE(description(controls.field).endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
 }
 
@@ -223,21 +223,21 @@ TEST_F(AccessibilityTest, ReturnAndEnterPressTheFocusedButton)
             QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
         };
 
-        const bool was_running = form.world().running;
+        const bool was_running = mainWindow.world().running;
         press(controls.runButton);
-        EXPECT_NE(form.world().running, was_running);
+        EXPECT_NE(mainWindow.world().running, was_running);
         EXPECT_EQ(controls.runButton->text(), was_running ? QStringLiteral("start") : QStringLiteral("stop"));
 
-        const kondrela::World before = form.world();
+        const kondrela::World before = mainWindow.world();
         press(controls.regenerateButton);
-        EXPECT_NE(std::memcmp(before.atom_x, form.world().atom_x, sizeof before.atom_x), 0) << "a new lattice";
+        EXPECT_NE(std::memcmp(before.atom_x, mainWindow.world().atom_x, sizeof before.atom_x), 0) << "a new lattice";
 
-        form.world().passed = 7;
-        form.world().elapsed = 3.0;
-        form.showReadouts();
+        mainWindow.world().passed = 7;
+        mainWindow.world().elapsed = 3.0;
+        mainWindow.showReadouts();
         ASSERT_EQ(controls.passedValue->text(), QStringLiteral("7"));
         press(controls.resetButton);
-        EXPECT_EQ(form.world().passed, 0);
+        EXPECT_EQ(mainWindow.world().passed, 0);
         EXPECT_EQ(controls.passedValue->text(), QStringLiteral("0"));
         EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0"));
     }
@@ -249,13 +249,13 @@ TEST_F(AccessibilityTest, HeldReturnPressesOnceAndTheCheckBoxKeepsSpace)
     auto* button = controls.runButton;
     button->setFocus(Qt::TabFocusReason);
     QTest::keyPress(button, Qt::Key_Return);
-    ASSERT_FALSE(form.world().running);
+    ASSERT_FALSE(mainWindow.world().running);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(button, &repeat);
     QApplication::sendEvent(button, &repeat);
-    EXPECT_FALSE(form.world().running) << "the key's repeats while it is held press nothing";
+    EXPECT_FALSE(mainWindow.world().running) << "the key's repeats while it is held press nothing";
     QTest::keyRelease(button, Qt::Key_Return);
-    EXPECT_FALSE(form.world().running);
+    EXPECT_FALSE(mainWindow.world().running);
 
     auto* box = controls.measureBox;
     box->setFocus(Qt::TabFocusReason);
@@ -283,9 +283,9 @@ TEST_F(AccessibilityTest, EachFocusedControlShowsAMarkWithinItselfAndNothingElse
     stopFrames();
     showActive();
     ASSERT_EQ(QApplication::focusWidget(), controls.voltageBar) << "the focus starts there";
-    const QImage with_first_focus = form.grab().toImage();
+    const QImage with_first_focus = mainWindow.grab().toImage();
     QApplication::focusWidget()->clearFocus();
-    const QImage without_focus = form.grab().toImage();
+    const QImage without_focus = mainWindow.grab().toImage();
 
     const QRect first_mark = changedArea(with_first_focus, without_focus);
     EXPECT_FALSE(first_mark.isEmpty()) << "the voltage bar shows its focus from the start";
@@ -301,7 +301,7 @@ TEST_F(AccessibilityTest, EachFocusedControlShowsAMarkWithinItselfAndNothingElse
         SCOPED_TRACE(nameOf(control));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), control) << "focus on " << nameOf(QApplication::focusWidget());
-        const QRect mark = changedArea(form.grab().toImage(), without_focus);
+        const QRect mark = changedArea(mainWindow.grab().toImage(), without_focus);
         EXPECT_FALSE(mark.isEmpty());
         EXPECT_TRUE(control->geometry().contains(mark))
             << "mark at " << mark.x() << "," << mark.y() << " " << mark.width() << "x" << mark.height();
@@ -318,7 +318,7 @@ TEST_F(AccessibilityTest, AnUnfocusedScrollBarLooksAsTheStylesOwn)
             bar->clearFocus();
             // Styled as the window styles its controls.
             QWidget window;
-            window.setStyleSheet(form.styleSheet());
+            window.setStyleSheet(mainWindow.styleSheet());
             QScrollBar plain(Qt::Horizontal, &window);
             plain.setRange(bar->minimum(), bar->maximum());
             plain.setPageStep(bar->pageStep());

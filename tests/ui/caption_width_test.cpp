@@ -13,14 +13,14 @@ namespace {
 // with a margin, a frame or rich text are measured by the size hint itself.
 TEST(CaptionWidth, IsTheSizeHintsWidthForEveryLabelAndText)
 {
-    MainWindow form;
+    MainWindow mainWindow;
     QLabel framed;
     framed.setFrameStyle(QFrame::Box);
     QLabel with_margin;
     with_margin.setMargin(3);
     QLabel wrapping;
     wrapping.setWordWrap(true);
-    QList<QLabel*> labels = form.findChildren<QLabel*>();
+    QList<QLabel*> labels = mainWindow.findChildren<QLabel*>();
     labels << &framed << &with_margin << &wrapping;
     ASSERT_GT(labels.size(), 10);
 

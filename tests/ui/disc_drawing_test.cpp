@@ -51,7 +51,7 @@ protected:
     {
         for (const Disc& d : discs) {
             canvas.setBrushColor(d.color);
-            canvas.ellipse(d.x - d.radius, d.y - d.radius, d.x + d.radius, d.y + d.radius);
+            canvas.drawDisc(QRect(d.x - d.radius, d.y - d.radius, 2 * d.radius, 2 * d.radius));
         }
     }
 
@@ -60,7 +60,7 @@ protected:
         ReferenceDrawing plain(size);
         for (const Disc& d : discs) {
             plain.setBrushColor(d.color);
-            plain.ellipse(d.x - d.radius, d.y - d.radius, d.x + d.radius, d.y + d.radius);
+            plain.drawDisc(QRect(d.x - d.radius, d.y - d.radius, 2 * d.radius, 2 * d.radius));
         }
         return plain.image();
     }
@@ -112,7 +112,7 @@ TEST_F(DiscDrawingTest, OneDiscAnywhereIsExactlyThePainterEllipse)
             fresh.resize(kWidth, kHeight);
             fresh.setBrushColor(discs[0].color);
             const Disc& d = discs[0];
-            fresh.ellipse(d.x - d.radius, d.y - d.radius, d.x + d.radius, d.y + d.radius);
+            fresh.drawDisc(QRect(d.x - d.radius, d.y - d.radius, 2 * d.radius, 2 * d.radius));
             EXPECT_TRUE(same_pixels(fresh.image(), reference(discs)));
         }
     }
@@ -159,19 +159,19 @@ TEST_F(DiscDrawingTest, SimulatedFramesAreExactlyThePainterFrames)
 
             ReferenceDrawing plain(QSize(kWidth, kHeight));
             plain.setBrushColor(Qt::white);
-            plain.fillRect(0, 0, kWidth, kHeight);
+            plain.fillRect(QRect(0, 0, kWidth, kHeight));
             plain.setBrushColor(QColor(0, 0, 255));
             for (int column = 0; column < kondrela::kColumns; ++column)
                 for (int row = 0; row < kondrela::kRows; ++row) {
                     const int x = world.atom_x[column][row];
                     const int y = world.atom_y[column][row];
-                    plain.ellipse(x - 10, y - 10, x + 10, y + 10);
+                    plain.drawDisc(QRect(x - 10, y - 10, 20, 20));
                 }
             plain.setBrushColor(QColor(255, 0, 0));
             for (int k = 1; k <= kondrela::kElectrons; ++k) {
                 const int x = world.elec_x[k];
                 const int y = world.elec_y[k];
-                plain.ellipse(x - 6, y - 6, x + 6, y + 6);
+                plain.drawDisc(QRect(x - 6, y - 6, 12, 12));
                 if (x - 6 < 0 || x + 6 > kWidth || y - 6 < 0 || y + 6 > kHeight)
                     ++across_an_edge;
             }
@@ -194,9 +194,9 @@ TEST_F(DiscDrawingTest, LinesAndTextAreExactlyThePainterOnes)
         const QFont font = cellFont(QStringLiteral("times"), cell_height, true);
         for (int pass = 0; pass < 2; ++pass) {  // the second over the first
             panel.setBrushColor(Qt::white);
-            panel.fillRect(0, 0, kWidth, kHeight);
+            panel.fillRect(QRect(0, 0, kWidth, kHeight));
             plain.setBrushColor(Qt::white);
-            plain.fillRect(0, 0, kWidth, kHeight);
+            plain.fillRect(QRect(0, 0, kWidth, kHeight));
             panel.moveTo(48, 0);
             panel.lineTo(48, kHeight);
             panel.moveTo(0, 30);
@@ -208,9 +208,9 @@ TEST_F(DiscDrawingTest, LinesAndTextAreExactlyThePainterOnes)
                 panel.setFontName(QStringLiteral("times"));
                 panel.setFontColor(QColor(0, 128, 0));
                 panel.setFontBold(true);
-                panel.textOut(20 - scale, 55 * k - scale - 40, QStringLiteral("+"));
-                plain.textOut(20 - scale, 55 * k - scale - 40, QStringLiteral("+"), font, cell_height,
-                              QColor(0, 128, 0));
+                panel.drawTextCell(QPoint(20 - scale, 55 * k - scale - 40), QStringLiteral("+"));
+                plain.drawTextCell(QPoint(20 - scale, 55 * k - scale - 40), QStringLiteral("+"), font, cell_height,
+                                   QColor(0, 128, 0));
             }
         }
         EXPECT_TRUE(same_pixels(panel.image(), plain.image()));
@@ -226,7 +226,7 @@ TEST_F(DiscDrawingTest, APictureHandedOutStaysAsItWas)
     const QImage kept = canvas.image();
     draw({{104, 100, 6, QColor(255, 0, 0)}});
     canvas.setBrushColor(Qt::white);
-    canvas.fillRect(canvas.clientRect());
+    canvas.fillRect(canvas.rect());
     draw({{300, 300, 10, QColor(0, 0, 255)}});
     EXPECT_TRUE(same_pixels(kept, reference(first)));
     EXPECT_TRUE(same_pixels(canvas.image(), reference({{300, 300, 10, QColor(0, 0, 255)}})));
@@ -238,12 +238,12 @@ TEST_F(DiscDrawingTest, ANewBitmapIsDrawnAgainFromTheLastWholeFill)
 {
     const std::vector<Disc> discs = {{200, 100, 10, QColor(0, 0, 255)}, {918, 300, 6, QColor(255, 0, 0)}};
     canvas.setBrushColor(QColor(0, 255, 0));
-    canvas.fillRect(0, 0, 10, 10);  // gone with the whole fill below
+    canvas.fillRect(QRect(0, 0, 10, 10));  // gone with the whole fill below
     canvas.setBrushColor(Qt::white);
-    canvas.fillRect(canvas.clientRect());
+    canvas.fillRect(canvas.rect());
     draw(discs);
     canvas.setBrushColor(QColor(0, 255, 0));
-    canvas.fillRect(400, 400, 420, 410);
+    canvas.fillRect(QRect(400, 400, 20, 10));
     canvas.moveTo(0, 0);
     canvas.lineTo(30, 20);
     ASSERT_EQ(canvas.image().size(), QSize(kWidth, kHeight));
@@ -252,10 +252,10 @@ TEST_F(DiscDrawingTest, ANewBitmapIsDrawnAgainFromTheLastWholeFill)
     ReferenceDrawing plain(QSize(kWidth + 20, kHeight));
     for (const Disc& d : discs) {
         plain.setBrushColor(d.color);
-        plain.ellipse(d.x - d.radius, d.y - d.radius, d.x + d.radius, d.y + d.radius);
+        plain.drawDisc(QRect(d.x - d.radius, d.y - d.radius, 2 * d.radius, 2 * d.radius));
     }
     plain.setBrushColor(QColor(0, 255, 0));
-    plain.fillRect(400, 400, 420, 410);
+    plain.fillRect(QRect(400, 400, 20, 10));
     plain.line(QPoint(0, 0), QPoint(30, 20));
     EXPECT_TRUE(same_pixels(canvas.image(), plain.image()));
 }

@@ -55,7 +55,7 @@ TEST_F(HighDensityTest, TheBitmapHasTheScreensPixels)
     const QImage& image = canvas.image();
     EXPECT_EQ(image.size(), QSize(static_cast<int>(std::ceil(100 * ratio)), static_cast<int>(std::ceil(80 * ratio))));
     EXPECT_EQ(image.devicePixelRatio(), ratio);
-    EXPECT_EQ(canvas.clientRect(), QRect(0, 0, 100, 80)) << "drawing stays in logical pixels";
+    EXPECT_EQ(canvas.rect(), QRect(0, 0, 100, 80)) << "drawing stays in logical pixels";
 }
 
 // A disc is the painter's ellipse in its box scaled to screen pixels, so its
@@ -71,10 +71,11 @@ TEST_F(HighDensityTest, DiscsAreDrawnInScreenPixels)
     ReferenceDrawing plain(canvas.image().size());
     for (const Disc& d : discs) {
         canvas.setBrushColor(QColor(0, 0, 255));
-        canvas.ellipse(d.x - d.radius, d.y - d.radius, d.x + d.radius, d.y + d.radius);
+        canvas.drawDisc(QRect(d.x - d.radius, d.y - d.radius, 2 * d.radius, 2 * d.radius));
         plain.setBrushColor(QColor(0, 0, 255));
-        plain.ellipse(device(d.x - d.radius, ratio), device(d.y - d.radius, ratio), device(d.x + d.radius, ratio),
-                      device(d.y + d.radius, ratio));
+        const QPoint top_left(device(d.x - d.radius, ratio), device(d.y - d.radius, ratio));
+        const QPoint bottom_right(device(d.x + d.radius, ratio), device(d.y + d.radius, ratio));
+        plain.drawDisc(QRect(top_left, bottom_right - QPoint(1, 1)));
     }
     const QImage& image = canvas.image();
     EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == plain.image());
@@ -109,8 +110,8 @@ TEST_F(HighDensityTest, LinesAreOneScreenPixelWide)
 // and the signs of the electrodes are set in the screen's pixels.
 TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
 {
-    MainWindow form;
-    const MainWindowControls controls(form);
+    MainWindow mainWindow;
+    const MainWindowControls controls(mainWindow);
     ImageCanvas* field = controls.field;
     const qreal ratio = field->devicePixelRatio();
     ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
@@ -118,7 +119,7 @@ TEST(HighDensityWindow, FieldAndSignsAreDrawnInScreenPixels)
 
     const QImage lattice = field->image();
     EXPECT_EQ(lattice.width(), static_cast<int>(std::ceil(921 * ratio)));
-    const kondrela::World& world = form.world();
+    const kondrela::World& world = mainWindow.world();
     for (int column = 0; column < kondrela::kColumns; ++column)
         for (int row = 0; row < kondrela::kRows; ++row) {
             const int x = world.atom_x[column][row];

@@ -50,13 +50,13 @@ TEST_F(ImageCanvasTest, StartsWhiteAtItsOwnSize)
     const QImage& image = canvas.image();
     EXPECT_EQ(image.size(), QSize(100, 80));
     EXPECT_TRUE(drawn_area(image).isNull());
-    EXPECT_EQ(canvas.clientRect(), QRect(0, 0, 100, 80));
+    EXPECT_EQ(canvas.rect(), QRect(0, 0, 100, 80));
 }
 
-TEST_F(ImageCanvasTest, EllipseStaysInsideItsBoxWithoutRightAndBottomBounds)
+TEST_F(ImageCanvasTest, DiscStaysInsideItsBoundingBox)
 {
     canvas.setBrushColor(QColor(0, 0, 255));
-    canvas.ellipse(10, 20, 30, 40);
+    canvas.drawDisc(QRect(10, 20, 20, 20));
     const QImage& image = canvas.image();
     EXPECT_EQ(drawn_area(image), QRect(10, 20, 20, 20));
     EXPECT_EQ(rgb(image, 20, 30), kBlue) << "filled with the brush";
@@ -68,8 +68,8 @@ TEST_F(ImageCanvasTest, EllipseStaysInsideItsBoxWithoutRightAndBottomBounds)
 TEST_F(ImageCanvasTest, DrawingIsClippedToTheBitmap)
 {
     canvas.setBrushColor(QColor(255, 0, 0));
-    canvas.ellipse(-11, 34, 1, 46);  // an electron at x = -5
-    canvas.ellipse(94, -6, 106, 6);
+    canvas.drawDisc(QRect(-11, 34, 12, 12));  // an electron at x = -5
+    canvas.drawDisc(QRect(94, -6, 12, 12));
     const QImage& image = canvas.image();
     EXPECT_EQ(image.size(), QSize(100, 80));
     const QRect left_part(0, 34, 1, 12);
@@ -79,10 +79,10 @@ TEST_F(ImageCanvasTest, DrawingIsClippedToTheBitmap)
     EXPECT_NE(rgb(image, 97, 2), kWhite) << "the lower part of the disc at the top shows";
 }
 
-TEST_F(ImageCanvasTest, FillCoversTheRectangleWithoutRightAndBottomBounds)
+TEST_F(ImageCanvasTest, FillCoversTheRectangle)
 {
     canvas.setBrushColor(QColor(0, 0, 255));
-    canvas.fillRect(5, 6, 15, 26);
+    canvas.fillRect(QRect(5, 6, 10, 20));
     EXPECT_EQ(area_of(canvas.image(), kBlue), QRect(5, 6, 10, 20));
     EXPECT_EQ(drawn_area(canvas.image()), QRect(5, 6, 10, 20));
 }
@@ -105,7 +105,7 @@ TEST_F(ImageCanvasTest, LineLeavesOutItsEndPointWhichBecomesThePenPosition)
 
 // Text out on black: the cell shows as the brush colour, exactly as tall as
 // the font height, and the glyph in the font colour lies inside it.
-TEST_F(ImageCanvasTest, TextOutFillsACellAsTallAsThePositiveFontHeight)
+TEST_F(ImageCanvasTest, TextCellIsAsTallAsThePositiveFontHeight)
 {
     struct Case {
         const char* face;
@@ -116,13 +116,13 @@ TEST_F(ImageCanvasTest, TextOutFillsACellAsTallAsThePositiveFontHeight)
                          Case{"MS Sans Serif", 11, false}, Case{"MS Sans Serif", 16, true}}) {
         SCOPED_TRACE(testing::Message() << c.face << " " << c.height);
         canvas.setBrushColor(QColor(0, 0, 0));
-        canvas.fillRect(canvas.clientRect());
+        canvas.fillRect(canvas.rect());
         canvas.setBrushColor(QColor(255, 255, 255));
         canvas.setFontName(QString::fromLatin1(c.face));
         canvas.setFontHeight(c.height);
         canvas.setFontColor(QColor(0, 128, 0));
         canvas.setFontBold(c.bold);
-        canvas.textOut(7, 4, QStringLiteral("+"));
+        canvas.drawTextCell(QPoint(7, 4), QStringLiteral("+"));
 
         const QImage& image = canvas.image();
         QRect light;  // everything not black: the cell with its glyph

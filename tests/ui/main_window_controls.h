@@ -22,32 +22,31 @@
 #include <vector>
 
 struct MainWindowControls {
-    explicit MainWindowControls(MainWindow& form)
+    explicit MainWindowControls(MainWindow& mainWindow)
     {
-        find(form, field, "field");
-        find(form, negativeElectrode, "negativeElectrode");
-        find(form, positiveElectrode, "positiveElectrode");
-        find(form, voltageBar, "voltageBar");
-        find(form, speedBar, "speedBar");
-        find(form, runButton, "runButton");
-        find(form, regenerateButton, "regenerateButton");
-        find(form, resetButton, "resetButton");
-        find(form, measureBox, "measureBox");
-        find(form, voltageCaption, "voltageCaption");
-        find(form, voltageValue, "voltageValue");
-        find(form, speedCaptionTop, "speedCaptionTop");
-        find(form, speedCaptionBottom, "speedCaptionBottom");
-        find(form, speedValue, "speedValue");
-        find(form, timeCaption, "timeCaption");
-        find(form, timeValue, "timeValue");
-        find(form, passedCaption, "passedCaption");
-        find(form, passedValue, "passedValue");
-        find(form, rateCaption, "rateCaption");
-        find(form, rateValue, "rateValue");
-        find(form, teamLabel, "teamLabel");
-        find(form, websiteLabel, "websiteLabel");
-        find(form, frameTimer, "frameTimer");
-        find(form, clockTimer, "clockTimer");
+        find(mainWindow, field, "field");
+        find(mainWindow, negativeElectrode, "negativeElectrode");
+        find(mainWindow, positiveElectrode, "positiveElectrode");
+        find(mainWindow, voltageBar, "voltageBar");
+        find(mainWindow, speedBar, "speedBar");
+        find(mainWindow, runButton, "runButton");
+        find(mainWindow, regenerateButton, "regenerateButton");
+        find(mainWindow, resetButton, "resetButton");
+        find(mainWindow, measureBox, "measureBox");
+        find(mainWindow, voltageCaption, "voltageCaption");
+        find(mainWindow, voltageValue, "voltageValue");
+        find(mainWindow, speedCaptionTop, "speedCaptionTop");
+        find(mainWindow, speedCaptionBottom, "speedCaptionBottom");
+        find(mainWindow, speedValue, "speedValue");
+        find(mainWindow, timeCaption, "timeCaption");
+        find(mainWindow, timeValue, "timeValue");
+        find(mainWindow, passedCaption, "passedCaption");
+        find(mainWindow, passedValue, "passedValue");
+        find(mainWindow, rateCaption, "rateCaption");
+        find(mainWindow, rateValue, "rateValue");
+        find(mainWindow, teamLabel, "teamLabel");
+        find(mainWindow, websiteLabel, "websiteLabel");
+        find(mainWindow, paceTimer, "paceTimer");
     }
 
     // The metal, and the electrode panels on its right and left.
@@ -78,9 +77,8 @@ struct MainWindowControls {
     QLabel* teamLabel = nullptr;
     QLabel* websiteLabel = nullptr;
 
-    // The timers behind the frames and the measurement's clock.
-    IntervalTimer* frameTimer = nullptr;
-    IntervalTimer* clockTimer = nullptr;
+    // The timer that passes real time to the session's time base.
+    IntervalTimer* paceTimer = nullptr;
 
     // Every control that is a widget, in one order for every window.
     std::vector<QWidget*> widgets() const
@@ -94,9 +92,9 @@ struct MainWindowControls {
 
 private:
     template <class Control>
-    static void find(MainWindow& form, Control*& member, const char* name)
+    static void find(MainWindow& mainWindow, Control*& member, const char* name)
     {
-        const QList<QObject*> named = form.findChildren<QObject*>(QString::fromLatin1(name));
+        const QList<QObject*> named = mainWindow.findChildren<QObject*>(QString::fromLatin1(name));
         if (named.size() != 1)
             throw std::logic_error("the main window holds " + std::to_string(named.size()) + " objects named "
                                    + name + ", not one");

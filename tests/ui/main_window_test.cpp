@@ -3,6 +3,7 @@
 #include "cell_font.h"
 #include "interval_timer.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "pixels.h"
 
 #include <gtest/gtest.h>
@@ -63,19 +64,19 @@ protected:
     QImage rightPanel() { return controls.negativeElectrode->image(); }
     QImage leftPanel() { return controls.positiveElectrode->image(); }
 
-    MainWindow form;
-    const MainWindowControls controls{form};
+    MainWindow mainWindow;
+    const MainWindowControls controls{mainWindow};
 };
 
 // ---- The window as laid out ----------------------------------------------
 
 TEST_F(MainWindowTest, WindowHasItsTitleFixedSizeAndPlace)
 {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kondrela kovů"));
-    EXPECT_EQ(form.size(), QSize(1014, 631));
-    EXPECT_EQ(form.minimumSize(), QSize(1014, 631));
-    EXPECT_EQ(form.maximumSize(), QSize(1014, 631));
-    EXPECT_EQ(form.pos(), QPoint(15, 9));
+    EXPECT_EQ(mainWindow.windowTitle(), QStringLiteral("Kondrela kovů"));
+    EXPECT_EQ(mainWindow.size(), QSize(1014, 631));
+    EXPECT_EQ(mainWindow.minimumSize(), QSize(1014, 631));
+    EXPECT_EQ(mainWindow.maximumSize(), QSize(1014, 631));
+    EXPECT_EQ(mainWindow.pos(), QPoint(15, 9));
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
@@ -109,7 +110,7 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
         {&C::teamLabel, {896, 584, 104, 13}, nullptr, 11, false, 0x008080},
         {&C::websiteLabel, {888, 600, 118, 16}, nullptr, 13, true, 0x008080},
     };
-    const QRgb desktop_text = form.palette().color(QPalette::WindowText).rgb() & 0xffffff;
+    const QRgb desktop_text = mainWindow.palette().color(QPalette::WindowText).rgb() & 0xffffff;
     for (const Expected& e : table) {
         QWidget* widget = e.control(controls);
         SCOPED_TRACE(nameOf(widget));
@@ -158,15 +159,14 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyAreLaidOutInTheirFonts)
     EXPECT_EQ(controls.field->geometry(), QRect(48, 40, 921, 521));
     EXPECT_EQ(controls.negativeElectrode->geometry(), QRect(968, 40, 49, 521));
     EXPECT_EQ(controls.positiveElectrode->geometry(), QRect(0, 40, 49, 521));
-    EXPECT_EQ(controls.frameTimer->interval(), 10) << "the model's pace";
-    EXPECT_EQ(controls.clockTimer->interval(), 100);
+    EXPECT_EQ(controls.paceTimer->interval(), 10) << "asks for the time once a frame interval";
 }
 
 // The panels lie over the field's edge columns, so their border lines show
 // there, and the right panel's last three columns are cut off.
 TEST_F(MainWindowTest, PanelsLieOverTheFieldsEdgeColumns)
 {
-    const QImage window = form.grab().toImage();
+    const QImage window = mainWindow.grab().toImage();
     for (int y = 40; y < 561; ++y) {
         ASSERT_EQ(rgb(window, 48, y), kBlack) << y;
         ASSERT_EQ(rgb(window, 968, y), kBlack) << y;
@@ -177,8 +177,8 @@ TEST_F(MainWindowTest, PanelsLieOverTheFieldsEdgeColumns)
 
 TEST_F(MainWindowTest, TabOrderRunsFromTheVoltageToTheResetButton)
 {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     using C = MainWindowControls;
     const ControlAccessor<> order[] = {&C::voltageBar, &C::runButton,  &C::regenerateButton, &C::speedBar,
                                        &C::measureBox, &C::resetButton, &C::voltageBar};
@@ -201,10 +201,9 @@ TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
     EXPECT_EQ(controls.rateValue->text(), QStringLiteral("0"));
     EXPECT_EQ(controls.runButton->text(), QStringLiteral("Stop"));
     EXPECT_FALSE(controls.measureBox->isChecked());
-    EXPECT_TRUE(controls.frameTimer->isEnabled());
-    EXPECT_TRUE(controls.clockTimer->isEnabled());
+    EXPECT_TRUE(controls.paceTimer->isEnabled());
 
-    const World& world = form.world();
+    const World& world = mainWindow.world();
     EXPECT_EQ(world.voltage, 0);
     EXPECT_EQ(world.jitter_step, 2);
     EXPECT_TRUE(world.running);
@@ -216,8 +215,8 @@ TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
 TEST_F(MainWindowTest, AfterCreationTheFieldShowsTheStartupLatticeAndNoElectron)
 {
     const World lattice = startup_lattice();
-    EXPECT_EQ(std::memcmp(form.world().atom_x, lattice.atom_x, sizeof lattice.atom_x), 0);
-    EXPECT_EQ(std::memcmp(form.world().atom_y, lattice.atom_y, sizeof lattice.atom_y), 0);
+    EXPECT_EQ(std::memcmp(mainWindow.world().atom_x, lattice.atom_x, sizeof lattice.atom_x), 0);
+    EXPECT_EQ(std::memcmp(mainWindow.world().atom_y, lattice.atom_y, sizeof lattice.atom_y), 0);
 
     const QImage image = field();
     for (int column = 0; column < kondrela::kColumns; ++column) {
@@ -245,7 +244,7 @@ TEST_F(MainWindowTest, TheStartupLatticeIsTheSameAtEveryStartTheElectronsAreNot)
 {
     MainWindow second;
     EXPECT_EQ(field(), MainWindowControls(second).field->image());
-    EXPECT_FALSE(same_electron_positions(form.world(), second.world()));
+    EXPECT_FALSE(same_electron_positions(mainWindow.world(), second.world()));
 }
 
 // ---- The frame -----------------------------------------------------------
@@ -253,11 +252,11 @@ TEST_F(MainWindowTest, TheStartupLatticeIsTheSameAtEveryStartTheElectronsAreNot)
 TEST_F(MainWindowTest, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
 {
     stopFrames();
-    World expected = form.world();
+    World expected = mainWindow.world();
     kondrela::simulate_frame(expected);
 
-    form.showNextFrame();
-    const World& world = form.world();
+    mainWindow.showNextFrame();
+    const World& world = mainWindow.world();
     ASSERT_TRUE(same_electron_positions(world, expected));
 
     const QImage image = field();
@@ -376,7 +375,7 @@ TEST_F(MainWindowTest, ElectrodePanelsFollowTheVoltage)
             continue;
         }
         const SignRows rows(volts);
-        EXPECT_EQ(form.world().sign_scale, rows.scale);
+        EXPECT_EQ(mainWindow.world().sign_scale, rows.scale);
         expect_signs(right, QStringLiteral("-"), rows, rows.minus_x);
         expect_signs(left, QStringLiteral("+"), rows, rows.plus_x);
     }
@@ -388,7 +387,7 @@ TEST_F(MainWindowTest, FramesLeaveThePanelsAlone)
     controls.voltageBar->setValue(40);
     const QImage right = rightPanel();
     const QImage left = leftPanel();
-    form.showNextFrame();
+    mainWindow.showNextFrame();
     click(controls.regenerateButton);
     EXPECT_EQ(rightPanel(), right);
     EXPECT_EQ(leftPanel(), left);
@@ -398,15 +397,15 @@ TEST_F(MainWindowTest, FramesLeaveThePanelsAlone)
 
 TEST_F(MainWindowTest, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
 {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     ASSERT_EQ(QApplication::focusWidget(), controls.voltageBar);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(controls.voltageBar->value(), 1);
     EXPECT_EQ(controls.voltageValue->text(), QStringLiteral("1 V"));
-    EXPECT_EQ(form.world().voltage, 1);
-    EXPECT_EQ(form.world().circuit_closed, 1);
+    EXPECT_EQ(mainWindow.world().voltage, 1);
+    EXPECT_EQ(mainWindow.world().circuit_closed, 1);
     EXPECT_GT(count_of(rightPanel(), kGreen), 0);
     EXPECT_GT(count_of(leftPanel(), kGreen), 0);
 }
@@ -414,10 +413,10 @@ TEST_F(MainWindowTest, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
 TEST_F(MainWindowTest, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
 {
     stopFrames();
-    World& world = form.world();
+    World& world = mainWindow.world();
     world.passed = 5;
     world.elapsed = 2.0;
-    form.showReadouts();
+    mainWindow.showReadouts();
 
     auto* voltage = controls.voltageBar;
     QTest::keyClick(voltage, Qt::Key_Right);
@@ -449,46 +448,53 @@ TEST_F(MainWindowTest, SpeedBarSetsTheHopLength)
     auto* speed = controls.speedBar;
     QTest::keyClick(speed, Qt::Key_End);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("5"));
-    EXPECT_EQ(form.world().jitter_step, 6);
+    EXPECT_EQ(mainWindow.world().jitter_step, 6);
     QTest::keyClick(speed, Qt::Key_Left);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
-    EXPECT_EQ(form.world().jitter_step, 5);
+    EXPECT_EQ(mainWindow.world().jitter_step, 5);
     QTest::keyClick(speed, Qt::Key_Home);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("1"));
-    EXPECT_EQ(form.world().jitter_step, 2);
+    EXPECT_EQ(mainWindow.world().jitter_step, 2);
 }
 
 TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
 {
-    auto* frames = controls.frameTimer;
+    ManualClock clock(mainWindow);
     auto* button = controls.runButton;
+    QTest::keyClick(controls.voltageBar, Qt::Key_End);
+    tickMeasurement();
+    clock.step(100);
     click(controls.runButton);
     EXPECT_EQ(button->text(), QStringLiteral("start"));
-    EXPECT_FALSE(form.world().running);
-    EXPECT_FALSE(frames->isEnabled());
-    EXPECT_TRUE(controls.clockTimer->isEnabled()) << "the clock goes on";
+    EXPECT_FALSE(mainWindow.world().running);
+    EXPECT_TRUE(controls.paceTimer->isEnabled());
     const QImage stopped = field();
-    QTest::qWait(60);
+    const double elapsed = mainWindow.world().elapsed;
+    clock.run(1000);
     EXPECT_EQ(field(), stopped);
+    EXPECT_NEAR(mainWindow.world().elapsed, elapsed + 1.0, 1e-9) << "the clock goes on";
 
+    clock.step(5);
     click(controls.runButton);
     EXPECT_EQ(button->text(), QStringLiteral("stop"));
-    EXPECT_TRUE(form.world().running);
-    EXPECT_TRUE(frames->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field() != stopped; }, 2000));
+    EXPECT_TRUE(mainWindow.world().running);
+    clock.step(9);
+    EXPECT_EQ(field(), stopped) << "the first frame comes a whole frame interval after the start";
+    clock.step(1);
+    EXPECT_NE(field(), stopped);
 }
 
 TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
 {
     stopFrames();
-    form.showNextFrame();
+    mainWindow.showNextFrame();
     const QImage before = field();
     const QString passed = controls.passedValue->text();
 
     click(controls.regenerateButton);
     const QImage after = field();
     EXPECT_NE(after, before);
-    const World& world = form.world();
+    const World& world = mainWindow.world();
     for (int k = 1; k <= kondrela::kElectrons; ++k) {
         const int x = world.elec_x[k];
         const int y = world.elec_y[k];
@@ -500,7 +506,7 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
                   || covered_by_electron_after(world, 0, world.atom_x[9][5], world.atom_y[9][5]),
               true);
     EXPECT_EQ(controls.runButton->text(), QStringLiteral("start"));
-    EXPECT_FALSE(form.world().running);
+    EXPECT_FALSE(mainWindow.world().running);
     EXPECT_EQ(controls.passedValue->text(), passed);
 
     QTest::qWait(40);
@@ -510,11 +516,11 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
 TEST_F(MainWindowTest, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
 {
     stopFrames();
-    World& world = form.world();
+    World& world = mainWindow.world();
     world.passed = -7;
     world.elapsed = 2.0;
     world.circuit_closed = 1;
-    form.showReadouts();
+    mainWindow.showReadouts();
     EXPECT_EQ(controls.passedValue->text(), QStringLiteral("-7"));
     EXPECT_EQ(controls.rateValue->text(), QStringLiteral("-3"));
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("2"));
@@ -533,13 +539,13 @@ TEST_F(MainWindowTest, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
 TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
 {
     stopFrames();
-    World& world = form.world();
+    World& world = mainWindow.world();
     tickMeasurement();
     ASSERT_TRUE(controls.measureBox->isChecked());
     EXPECT_EQ(world.circuit_closed, 0) << "the box is read by the frame";
 
     world.elapsed = 12.3;
-    form.showNextFrame();
+    mainWindow.showNextFrame();
     EXPECT_EQ(world.circuit_closed, 1);
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("12.3"));
     const kondrela::Readouts shown = kondrela::readouts(world, ".");
@@ -548,7 +554,7 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
 
     tickMeasurement();
     world.elapsed = 20.0;
-    form.showNextFrame();
+    mainWindow.showNextFrame();
     EXPECT_EQ(world.elapsed, 0.0);
     EXPECT_EQ(world.passed, 0);
     EXPECT_EQ(world.circuit_closed, 1) << "only the voltage opens the circuit";
@@ -556,7 +562,7 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
     EXPECT_EQ(controls.passedValue->text(), QString::fromStdString(shown.passed));
 
     tickMeasurement();
-    form.showNextFrame();
+    mainWindow.showNextFrame();
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0"));
     EXPECT_EQ(controls.rateValue->text(), controls.passedValue->text()) << "no clock tick yet: the rate is the count";
 }
@@ -567,7 +573,7 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
 TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
 {
     stopFrames();
-    World& world = form.world();
+    World& world = mainWindow.world();
     tickMeasurement();
     struct Reading {
         double elapsed;
@@ -577,7 +583,7 @@ TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
     for (const Reading& reading : readings) {
         world.elapsed = reading.elapsed;
         world.passed = reading.passed;
-        form.showNextFrame();
+        mainWindow.showNextFrame();
         for (const QLabel* label : {controls.timeValue, controls.passedValue, controls.rateValue}) {
             EXPECT_EQ(label->width(), label->sizeHint().width())
                 << nameOf(label) << " showing " << label->text().toStdString();
@@ -587,12 +593,14 @@ TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
 
 TEST_F(MainWindowTest, ClockRunsWhileTheCircuitIsClosedEvenWhenStopped)
 {
+    ManualClock clock(mainWindow);
     stopFrames();
-    QTest::qWait(250);
-    EXPECT_EQ(form.world().elapsed, 0.0) << "open circuit";
+    clock.step(250);
+    EXPECT_EQ(mainWindow.world().elapsed, 0.0) << "open circuit";
 
     QTest::keyClick(controls.voltageBar, Qt::Key_Right);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.world().elapsed >= 0.2; }, 2000));
+    clock.step(200);
+    EXPECT_NEAR(mainWindow.world().elapsed, 0.2, 1e-9);
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0")) << "no frame, no readout";
 }
 
@@ -609,11 +617,11 @@ TEST_F(MainWindowTest, TimeReadoutUsesTheLocalesDecimalSeparator)
     stopFrames();
     tickMeasurement();
     ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(".")) << "the tests run in the C locale";
-    EXPECT_EQ(form.decimalSeparator(), QStringLiteral("."));
+    EXPECT_EQ(mainWindow.decimalSeparator(), QStringLiteral("."));
 
     auto shown_for = [this](double seconds) {
-        form.world().elapsed = seconds;
-        form.showNextFrame();
+        mainWindow.world().elapsed = seconds;
+        mainWindow.showNextFrame();
         return controls.timeValue->text();
     };
     for (const Case& c : cases)
@@ -622,13 +630,13 @@ TEST_F(MainWindowTest, TimeReadoutUsesTheLocalesDecimalSeparator)
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(form.decimalSeparator(), QStringLiteral(","));
+    EXPECT_EQ(mainWindow.decimalSeparator(), QStringLiteral(","));
     for (const Case& c : cases)
         EXPECT_EQ(shown_for(c.seconds), QString::fromLatin1(c.comma)) << c.seconds;
 
     QLocale::setDefault(QLocale::system());
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(form.decimalSeparator(), QStringLiteral("."));
+    EXPECT_EQ(mainWindow.decimalSeparator(), QStringLiteral("."));
 }
 
 // Run once in the tests' C locale and once with a Czech environment, where
@@ -640,12 +648,12 @@ TEST_F(MainWindowTest, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
     if (!named.isEmpty()) {
         ASSERT_EQ(separator, QString::fromUtf8(named));
     }
-    EXPECT_EQ(form.decimalSeparator(), separator);
+    EXPECT_EQ(mainWindow.decimalSeparator(), separator);
 
     stopFrames();
     tickMeasurement();
-    form.world().elapsed = 0.1;
-    form.showNextFrame();
+    mainWindow.world().elapsed = 0.1;
+    mainWindow.showNextFrame();
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0") + separator + QStringLiteral("1"));
 }
 

@@ -8,6 +8,7 @@
 #include "interval_timer.h"
 #include "live_current_chart.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "measuring_menu.h"
 #include "measuring_window.h"
 
@@ -52,11 +53,11 @@ Child* child(QObject& parent, const char* name)
     return found;
 }
 
-MeasuringMenu& menuOf(MainWindow& form)
+MeasuringMenu& menuOf(MainWindow& mainWindow)
 {
-    auto* menu = form.findChild<MeasuringMenu*>();
+    auto* menu = mainWindow.findChild<MeasuringMenu*>();
     if (menu == nullptr)
-        throw std::runtime_error("the form has no measuring menu");
+        throw std::runtime_error("the mainWindow has no measuring menu");
     return *menu;
 }
 
@@ -69,24 +70,6 @@ int threadCount()
     return count;
 }
 
-// Frames and clock ticks then come only when a test asks for them.
-void stopTimers(MainWindow& form)
-{
-    const MainWindowControls controls(form);
-    controls.frameTimer->setEnabled(false);
-    controls.clockTimer->setEnabled(false);
-}
-
-// The window's own handlers, as its timers call them.
-void frame(MainWindow& form)
-{
-    emit MainWindowControls(form).frameTimer->tick();
-}
-
-void clockTick(MainWindow& form)
-{
-    emit MainWindowControls(form).clockTimer->tick();
-}
 
 // ---- Opening the window ------------------------------------------------------
 
@@ -94,17 +77,17 @@ class MeasuringMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        mainWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     }
 
     // Chooses the menu's item with the mouse, as a user would.
     void chooseMenuItem()
     {
-        QMenu* menu = menuOf(form).menu();
+        QMenu* menu = menuOf(mainWindow).menu();
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
         // The measuring window's item, then the languages after a separator.
-        ASSERT_EQ(menu->actions().size(), 2 + menuOf(form).languageActions().size());
+        ASSERT_EQ(menu->actions().size(), 2 + menuOf(mainWindow).languageActions().size());
         EXPECT_TRUE(menu->actions().at(1)->isSeparator());
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
@@ -114,31 +97,31 @@ protected:
 
     void expectMeasuringWindowOpen()
     {
-        MeasuringWindow* window = menuOf(form).measuringWindow();
+        MeasuringWindow* window = menuOf(mainWindow).measuringWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 2000));
     }
 
-    MainWindow form;
+    MainWindow mainWindow;
 };
 
 TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 {
     // The bare window face, the field, a scroll bar (which has a menu of its
     // own elsewhere), a label and a button.
-    const MainWindowControls controls(form);
+    const MainWindowControls controls(mainWindow);
     QWidget* const targets[] = {nullptr,           controls.field,       controls.voltageBar,
                                 controls.speedBar, controls.rateCaption, controls.regenerateButton};
     for (QWidget* target : targets) {
         SCOPED_TRACE(target ? nameOf(target) : "the window");
-        QWidget* widget = target ? target : &form;
-        const QPoint where = target ? widget->mapTo(&form, widget->rect().center()) : QPoint(650, 20);
+        QWidget* widget = target ? target : &mainWindow;
+        const QPoint where = target ? widget->mapTo(&mainWindow, widget->rect().center()) : QPoint(650, 20);
         // Through the window, as the platform delivers a click: the context
         // menu request is made of the mouse press on the way.
-        QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, where);
+        QTest::mouseClick(mainWindow.windowHandle(), Qt::RightButton, {}, where);
         chooseMenuItem();
         expectMeasuringWindowOpen();
-        if (MeasuringWindow* window = menuOf(form).measuringWindow())
+        if (MeasuringWindow* window = menuOf(mainWindow).measuringWindow())
             window->close();
     }
 }
@@ -148,10 +131,10 @@ TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 {
     QWidget* focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, MainWindowControls(form).voltageBar);
+    ASSERT_EQ(focused, MainWindowControls(mainWindow).voltageBar);
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
     QApplication::sendEvent(focused, &request);
-    QMenu* menu = menuOf(form).menu();
+    QMenu* menu = menuOf(mainWindow).menu();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(focused->rect().contains(focused->mapFromGlobal(menu->pos())));
     chooseMenuItem();
@@ -161,19 +144,19 @@ TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 TEST_F(MeasuringMenuTest, ShortcutOpensTheWindowAndReopeningRaisesTheSameOne)
 {
     auto press_shortcut = [&] {
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, Qt::Key_M, Qt::ControlModifier);
+        QApplication::setActiveWindow(&mainWindow);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+        QTest::keyClick(&mainWindow, Qt::Key_M, Qt::ControlModifier);
     };
     press_shortcut();
     expectMeasuringWindowOpen();
-    MeasuringWindow* first = menuOf(form).measuringWindow();
+    MeasuringWindow* first = menuOf(mainWindow).measuringWindow();
     press_shortcut();
-    EXPECT_EQ(menuOf(form).measuringWindow(), first);
+    EXPECT_EQ(menuOf(mainWindow).measuringWindow(), first);
     first->close();
     EXPECT_FALSE(first->isVisible());
     press_shortcut();
-    EXPECT_EQ(menuOf(form).measuringWindow(), first);
+    EXPECT_EQ(menuOf(mainWindow).measuringWindow(), first);
     EXPECT_TRUE(first->isVisible());
 }
 
@@ -183,8 +166,8 @@ class LiveChartTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        menuOf(form).openMeasuringWindow();
-        window = menuOf(form).measuringWindow();
+        menuOf(mainWindow).openMeasuringWindow();
+        window = menuOf(mainWindow).measuringWindow();
         ASSERT_NE(window, nullptr);
         auto* view = child<QChartView>(*window, "liveChartView");
         for (QAbstractSeries* series : view->chart()->series())
@@ -200,23 +183,29 @@ protected:
         return count;
     }
 
-    void setVoltage(int volts) { MainWindowControls(form).voltageBar->setValue(volts); }
-    void tickBox(bool ticked) { MainWindowControls(form).measureBox->setChecked(ticked); }
+    void setVoltage(int volts) { MainWindowControls(mainWindow).voltageBar->setValue(volts); }
+    void tickBox(bool ticked) { MainWindowControls(mainWindow).measureBox->setChecked(ticked); }
+
+    // Frames and clock ticks then come only when a test lets time pass.
+    ManualClock& manualClock()
+    {
+        if (!clock)
+            clock.emplace(mainWindow);
+        return *clock;
+    }
 
     // A second of the window's life at the nominal pace, sampled as the chart
     // samples it.
     void runSecond()
     {
-        for (int n = 1; n <= 100; ++n) {
-            frame(form);
-            if (n % 10 == 0)
-                clockTick(form);
-            if (n % 25 == 0)
-                window->liveChart().sampleMeasurement();
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            manualClock().run(kondrela::kFrameIntervalMs * 25);
+            window->liveChart().sampleMeasurement();
         }
     }
 
-    MainWindow form{nullptr, 11u};
+    MainWindow mainWindow{nullptr, 11u};
+    std::optional<ManualClock> clock;
     MeasuringWindow* window = nullptr;
     std::vector<QXYSeries*> live_series;
 };
@@ -238,7 +227,7 @@ TEST_F(LiveChartTest, GetsPointsWhileMeasuring)
 // times a power of ten apart), with every point inside.
 TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
 {
-    stopTimers(form);
+    manualClock();
     setVoltage(100);
     tickBox(true);
     for (int second = 0; second < 7; ++second)
@@ -269,14 +258,14 @@ TEST_F(LiveChartTest, AxesEndOnRoundValuesWithRoundTicks)
 
 TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
 {
-    stopTimers(form);
+    manualClock();
     setVoltage(100);
     tickBox(true);
     for (int second = 0; second < 6; ++second)
         runSecond();
     ASSERT_FALSE(window->liveChart().trace().empty());
     const kondrela::LiveCurrentTrace::Point last = window->liveChart().trace().last();
-    const MainWindow::MeasurementState state = form.measurement();
+    const MainWindow::MeasurementState state = mainWindow.measurement();
     EXPECT_EQ(last.seconds, state.elapsed);
     EXPECT_DOUBLE_EQ(last.cumulative, static_cast<double>(state.passed) / state.elapsed);
     EXPECT_GT(last.cumulative, 0) << "100 V drives electrons to the left";
@@ -291,21 +280,21 @@ TEST_F(LiveChartTest, RatesAreThoseOfTheMeasurement)
 
 TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
 {
-    stopTimers(form);
+    manualClock();
     struct Restart {
         const char* how;
         std::function<void()> act;
     };
     const Restart restarts[] = {
-        {"reset button", [this] { MainWindowControls(form).resetButton->click(); }},
+        {"reset button", [this] { MainWindowControls(mainWindow).resetButton->click(); }},
         {"new voltage", [this] { setVoltage(60); }},
         {"box unticked and ticked again",
          [this] {
              tickBox(false);
-             frame(form);
+             manualClock().step(kondrela::kFrameIntervalMs);
              window->liveChart().sampleMeasurement();
              tickBox(true);
-             frame(form);
+             manualClock().step(kondrela::kFrameIntervalMs);
              window->liveChart().sampleMeasurement();
          }},
     };
@@ -324,47 +313,44 @@ TEST_F(LiveChartTest, ClearedWhenTheMeasurementStartsAgain)
     }
 }
 
-// The status line tells the frames per clock second, and says the current
-// reads low once a whole 5 s of clock went by below the pace.
-TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheFramesFallBehind)
+// The status line tells the frames per real second, and says the model runs
+// slower than real time once a whole 5 s went by below its pace: the pace
+// timer fired late, by more than the time base catches up.
+TEST_F(LiveChartTest, StatusTellsThePaceAndWarnsWhenTheModelFallsBehind)
 {
-    stopTimers(form);
+    manualClock();
     setVoltage(100);
     tickBox(true);
     auto* status = window->findChild<QLabel*>(QStringLiteral("liveStatus"));
     ASSERT_NE(status, nullptr);
     struct Case {
         const char* what;
-        int frames_per_tick;
-        int ticks;
+        double step_ms;
+        int steps;
         bool warns;
         const char* shown;
     };
     const Case cases[] = {
-        {"full pace", 10, 60, false, "100.0 snímků"},
-        {"behind for a second only", 9, 10, false, "98.0 snímků"},
-        {"behind for 5 s", 9, 50, true, "90.0 snímků"},
-        {"back to full pace", 10, 50, false, "100.0 snímků"},
+        {"full pace", 100, 60, false, "100.0 snímků za sekundu (posledních 5.0 s)"},
+        {"one late tick, caught up", 300, 1, false, "99.0 snímků"},
+        {"back to full pace", 100, 50, false, "100.0 snímků"},
+        {"a stall of a second in the last 5", 1000, 1, true, "jen 0.85 s jeho hodin (85.0 snímků místo 100)"},
+        {"late all along", 300, 20, true, "jen 0.83 s jeho hodin (83.3 snímků místo 100)"},
+        {"back to full pace again", 100, 50, false, "100.0 snímků"},
     };
     for (const Case& c : cases) {
-        for (int tick = 0; tick < c.ticks; ++tick) {
-            for (int n = 0; n < c.frames_per_tick; ++n)
-                frame(form);
-            clockTick(form);
-        }
+        for (int step = 0; step < c.steps; ++step)
+            manualClock().step(c.step_ms);
         window->liveChart().sampleMeasurement();
         const QString text = status->text();
         EXPECT_EQ(text.contains(QStringLiteral("nestíhá")), c.warns) << c.what << ": " << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.what << ": " << text.toStdString();
-        if (c.warns) {
-            EXPECT_TRUE(text.contains(QStringLiteral("o 10 %"))) << "reads low by the pace's shortfall";
-        }
     }
 }
 
 TEST_F(LiveChartTest, NoPointsWhileTheBoxIsUnticked)
 {
-    stopTimers(form);
+    manualClock();
     setVoltage(100);
     runSecond();
     runSecond();
@@ -378,8 +364,8 @@ class CharacteristicTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        menuOf(form).openMeasuringWindow();
-        window = menuOf(form).measuringWindow();
+        menuOf(mainWindow).openMeasuringWindow();
+        window = menuOf(mainWindow).measuringWindow();
         ASSERT_NE(window, nullptr);
         panel = &window->characteristic();
     }
@@ -394,7 +380,7 @@ protected:
         child<QSpinBox>(*window, "seedSpin")->setValue(seed);
     }
 
-    MainWindow form;
+    MainWindow mainWindow;
     MeasuringWindow* window = nullptr;
     CharacteristicPanel* panel = nullptr;
 };
@@ -553,24 +539,24 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
         std::function<void(std::unique_ptr<MainWindow>&)> end;
     };
     const Ending endings[] = {
-        {"measuring window closed", [](auto& form) { menuOf(*form).measuringWindow()->close(); }},
-        {"main window closed", [](auto& form) { form->close(); }},
-        {"main window destroyed", [](auto& form) { form.reset(); }},
+        {"measuring window closed", [](auto& mainWindow) { menuOf(*mainWindow).measuringWindow()->close(); }},
+        {"main window closed", [](auto& mainWindow) { mainWindow->close(); }},
+        {"main window destroyed", [](auto& mainWindow) { mainWindow.reset(); }},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.how);
-        auto form = std::make_unique<MainWindow>();
-        form->show();
-        menuOf(*form).openMeasuringWindow();
-        MeasuringWindow* window = menuOf(*form).measuringWindow();
+        auto mainWindow = std::make_unique<MainWindow>();
+        mainWindow->show();
+        menuOf(*mainWindow).openMeasuringWindow();
+        MeasuringWindow* window = menuOf(*mainWindow).measuringWindow();
         QTest::qWait(50);  // the platform's own threads come into being first
         const int before = threadCount();
         child<QLineEdit>(*window, "voltagesEdit")->setText(QStringLiteral("0:100:10"));
         child<QSpinBox>(*window, "secondsSpin")->setValue(60);
         ASSERT_TRUE(window->characteristic().startSweep());
         EXPECT_GT(threadCount(), before);
-        ending.end(form);
-        if (form) {
+        ending.end(mainWindow);
+        if (mainWindow) {
             EXPECT_FALSE(window->characteristic().sweepRunning());
         }
         // A joined thread leaves the system's list a moment after it ends.
@@ -581,9 +567,9 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
 
 // ---- The headless run against the window's own cycle ---------------------------
 
-// The window started from a seed, driven at the nominal pace (a clock tick
-// after every tenth frame, the reset button once the warm-up is over),
-// measures what the headless run measures.
+// The window started from a seed, its time base driven at the nominal pace
+// (the reset button pressed once the warm-up is over), measures what the
+// headless run measures.
 TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
 {
     const kondrela::RunSettings settings[] = {
@@ -596,12 +582,12 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
     for (const kondrela::RunSettings& s : settings) {
         SCOPED_TRACE(testing::Message() << s.voltage << " V, speed " << s.speed << ", warm-up "
                                         << s.warmup_seconds << " s, seed " << s.seed);
-        MainWindow form(nullptr, s.seed);
-        const MainWindowControls controls(form);
+        MainWindow mainWindow(nullptr, s.seed);
+        const MainWindowControls controls(mainWindow);
         controls.speedBar->setValue(s.speed);
         controls.voltageBar->setValue(s.voltage);
         controls.measureBox->setChecked(true);
-        stopTimers(form);
+        ManualClock clock(mainWindow);
         auto* reset = controls.resetButton;
 
         const int warmup_frames = s.warmup_seconds * 100;
@@ -609,17 +595,15 @@ TEST(HeadlessRunAgainstTheWindow, SameSettingsGiveTheSamePassedAndTime)
         if (warmup_frames == 0)
             reset->click();
         for (int n = 1; n <= all_frames; ++n) {
-            frame(form);
-            if (n % 10 == 0)
-                clockTick(form);
+            clock.step(kondrela::kFrameIntervalMs);
             if (n == warmup_frames)
                 reset->click();
         }
 
         const std::optional<kondrela::RunResult> headless = kondrela::run_headless(s);
         ASSERT_TRUE(headless.has_value());
-        EXPECT_EQ(form.world().passed, headless->passed);
-        EXPECT_EQ(form.world().elapsed, headless->seconds);
+        EXPECT_EQ(mainWindow.world().passed, headless->passed);
+        EXPECT_EQ(mainWindow.world().elapsed, headless->seconds);
         if (s.voltage == 100) {
             EXPECT_GT(headless->passed, 0) << "a run that counts nothing compares nothing";
         }

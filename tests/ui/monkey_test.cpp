@@ -18,6 +18,7 @@
 #include "interval_timer.h"
 #include "kept.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "pixels.h"
 #include "world_invariants.h"
 
@@ -212,11 +213,8 @@ protected:
 
     AssertionResult windowAgrees() const
     {
-        if (world.running != controls.frameTimer->isEnabled())
-            return AssertionFailure() << "running is " << world.running << " but the frame timer is "
-                                      << (controls.frameTimer->isEnabled() ? "on" : "off");
-        if (!controls.clockTimer->isEnabled())
-            return AssertionFailure() << "the clock timer stopped";
+        if (!controls.paceTimer->isEnabled())
+            return AssertionFailure() << "the pace timer stopped";
         if (world.circuit_closed != expected_circuit)
             return AssertionFailure() << "circuit_closed " << world.circuit_closed << ", expected " << expected_circuit;
         if (world.circuit_closed == 0 && world.passed != 0)
@@ -273,16 +271,16 @@ protected:
     AssertionResult runFrame()
     {
         const Before was = before();
-        Q_EMIT controls.frameTimer->tick();
+        mainWindow.showNextFrame();
         ++frames_run;
         if (measuring) {
             expected_circuit = 1;
-            const kondrela::Readouts texts = kondrela::readouts(world, text(form.decimalSeparator()));
+            const kondrela::Readouts texts = kondrela::readouts(world, text(mainWindow.decimalSeparator()));
             shown = {QString::fromStdString(texts.passed), QString::fromStdString(texts.rate),
                      QString::fromStdString(texts.time)};
         }
         if (frames_run % kFramesPerRepaint == 0)
-            form.repaint();
+            mainWindow.repaint();
         tallyFrame(was);
         if (world.rand_seed == was.rand_seed)
             return AssertionFailure() << "the tick ran no frame";
@@ -294,7 +292,7 @@ protected:
         note("clock tick");
         ++clock_ticks;
         const Before was = before();
-        Q_EMIT controls.clockTimer->tick();
+        mainWindow.tickClock();
         return all_hold({kept(kondrela::testing::clock_tick_kept(was.elapsed, was.passed, world)), windowAgrees()});
     }
 
@@ -497,9 +495,12 @@ protected:
         std::fputs(out.str().c_str(), stdout);
     }
 
-    MainWindow form;
-    World& world = form.world();
-    const MainWindowControls controls{form};
+    MainWindow mainWindow;
+    World& world = mainWindow.world();
+    const MainWindowControls controls{mainWindow};
+    // The monkey steps the frames and the clock by hand; the pace timer finds
+    // no time passed.
+    const ManualClock clock{mainWindow};
 
     const std::uint32_t seed = qEnvironmentVariableIsSet("KONDRELA_MONKEY_SEED")
         ? qEnvironmentVariable("KONDRELA_MONKEY_SEED").toUInt()
@@ -530,8 +531,8 @@ protected:
 
 TEST_F(MonkeyTest, EveryFrameKeepsThePromisesWhileUserActionsArriveBetweenFrames)
 {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     // The frames that ran while the window came up measured nothing.
     ASSERT_EQ(world.circuit_closed, 0);
     ASSERT_TRUE(windowAgrees());

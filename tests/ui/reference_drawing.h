@@ -25,22 +25,19 @@ public:
         brush_ = color;
         painter_.setBrush(color);
     }
-    void fillRect(int left, int top, int right, int bottom)
-    {
-        painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), brush_);
-    }
-    void ellipse(int left, int top, int right, int bottom)
-    {
-        painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-    }
+    void fillRect(const QRect& rect) { painter_.fillRect(rect, brush_); }
+    // QPainter's ellipse of a box reaches one pixel beyond it on the right and
+    // at the bottom.
+    void drawDisc(const QRect& boundingBox) { painter_.drawEllipse(boundingBox.adjusted(0, 0, -1, -1)); }
     void line(QPoint from, QPoint to) { painter_.drawLine(from, to); }
-    void textOut(int x, int y, const QString& text, const QFont& font, int cell_height, const QColor& color)
+    void drawTextCell(const QPoint& topLeft, const QString& text, const QFont& font, int cell_height,
+                      const QColor& color)
     {
         const QFontMetrics metrics(font);
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), cell_height), brush_);
+        painter_.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), cell_height)), brush_);
         painter_.setFont(font);
         painter_.setPen(color);
-        painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+        painter_.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), text);
         painter_.setPen(QPen(Qt::black, 0, Qt::SolidLine, Qt::FlatCap));
     }
 

@@ -6,6 +6,7 @@
 #include "measuring_menu.h"
 #include "measuring_window.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "window_language.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +67,10 @@ const Caption kEnglishCaptions[] = {
 
 // Widgets of the window that carry an object name, each of which the tests
 // must know among its controls.
-std::vector<QWidget*> namedWidgets(MainWindow& form)
+std::vector<QWidget*> namedWidgets(MainWindow& mainWindow)
 {
     std::vector<QWidget*> named;
-    for (QWidget* widget : form.findChildren<QWidget*>())
+    for (QWidget* widget : mainWindow.findChildren<QWidget*>())
         if (!widget->objectName().isEmpty())
             named.push_back(widget);
     return named;
@@ -192,8 +193,8 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
         EXPECT_EQ(isWindowLanguage(language), c.offered);
         const WindowTranslation texts(language);
         EXPECT_EQ(texts.ok(), c.loads);
-        MainWindow form;
-        EXPECT_EQ(MainWindowControls(form).voltageCaption->text(), QString::fromUtf8(c.first_caption));
+        MainWindow mainWindow;
+        EXPECT_EQ(MainWindowControls(mainWindow).voltageCaption->text(), QString::fromUtf8(c.first_caption));
     }
 }
 
@@ -297,8 +298,8 @@ TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
 {
     const QString locale = QLocale::system().name();
     const WindowTranslation as_started(QString{});
-    MainWindow form;
-    const MainWindowControls controls(form);
+    MainWindow mainWindow;
+    const MainWindowControls controls(mainWindow);
     const Caption czech[] = {{&C::voltageCaption, "napětí:"},
                              {&C::passedCaption, "počet prošlých elektronů:"},
                              {&C::regenerateButton, "Generování"},
@@ -321,8 +322,8 @@ struct WindowState {
     int voltage;
     int speed;
     bool measuring;
-    bool frames_running;
-    bool clock_running;
+    bool running;
+    bool pace_timer;
     QString focused;
     QStringList readouts;  // but the voltage's, whose unit is a text of the language
     double last_sample_seconds;
@@ -338,8 +339,8 @@ WindowState stateOf(MainWindow& form, const MainWindowControls& controls, Measur
             controls.voltageBar->value(),
             controls.speedBar->value(),
             controls.measureBox->isChecked(),
-            controls.frameTimer->isEnabled(),
-            controls.clockTimer->isEnabled(),
+            form.measurement().running,
+            controls.paceTimer->isEnabled(),
             QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
             {controls.speedValue->text(), controls.passedValue->text(),
              controls.rateValue->text(), controls.timeValue->text().replace(QLatin1Char(','), QLatin1Char('.'))},
@@ -358,26 +359,24 @@ TEST(WindowLanguageTest, SwitchingWhileMeasuringKeepsTheState)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const MainWindowControls controls(form);
+    ManualClock clock(form);
     auto* menu = form.findChild<MeasuringMenu*>();
     ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(controls.runButton, Qt::LeftButton);  // frames by hand from here
     controls.voltageBar->setValue(60);
     controls.speedBar->setValue(4);
     QTest::mouseClick(controls.measureBox, Qt::LeftButton, {}, QPoint(8, controls.measureBox->height() / 2));
     menu->openMeasuringWindow();
     MeasuringWindow& measuring = *menu->measuringWindow();
-    for (int frame = 0; frame < 400; ++frame) {
-        form.showNextFrame();
-        if (frame % 10 == 9)
-            emit controls.clockTimer->tick();
-        if (frame % 50 == 49)
-            measuring.liveChart().sampleMeasurement();
+    for (int second = 0; second < 4; ++second) {
+        clock.run(1000);
+        measuring.liveChart().sampleMeasurement();
     }
+    QTest::mouseClick(controls.runButton, Qt::LeftButton);  // stopped: "start" from now on
     controls.speedBar->setFocus();
     ASSERT_GT(form.world().elapsed, 3.0);
     ASSERT_NE(form.world().passed, 0);
     const WindowState before = stateOf(form, controls, *menu);
-    const QString stopped = controls.runButton->text();
+    ASSERT_EQ(controls.runButton->text(), QStringLiteral("start"));
 
     struct Case {
         const char* language;
@@ -411,7 +410,6 @@ TEST(WindowLanguageTest, SwitchingWhileMeasuringKeepsTheState)
         EXPECT_EQ(form.decimalSeparator(), QString::fromLatin1(c.decimal_point));
         EXPECT_TRUE(stateOf(form, controls, *menu) == before);
     }
-    EXPECT_NE(stopped, QString()) << "the run button said start before the switches";
 }
 
 } // namespace

@@ -73,8 +73,7 @@ struct Shown {
 std::vector<Shown> shownTexts(const QString& language, MainWindow& form)
 {
     const MainWindowControls controls(form);
-    controls.frameTimer->setEnabled(false);
-    controls.clockTimer->setEnabled(false);
+    controls.paceTimer->setEnabled(false);
     controls.voltageBar->setValue(100);
     controls.speedBar->setValue(5);
     std::vector<Shown> shown;

@@ -14,6 +14,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
@@ -41,11 +42,17 @@ const kNarrow = { width: 1014, height: 663 };
 async function openPage(query = '', viewport = kWide) {
   const context = await browser.newContext({ viewport, locale: 'cs-CZ', acceptDownloads: true });
   const page = await context.newPage();
+  const policyViolations = await watchPolicy(context, page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(new URL(query, baseUrl).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-  return { page, errors, close: () => context.close() };
+  // Closing fails on any breach of the server's Content-Security-Policy.
+  const close = async () => {
+    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
+    await context.close();
+  };
+  return { page, errors, close };
 }
 
 const visible = (page) => page.locator('#measuring').isVisible();
@@ -171,6 +178,14 @@ describe('live current', () => {
     assert.ok(status.includes(`${(passed / elapsed).toFixed(1).replace('.', ',')} elektronů za sekundu od začátku`), status);
     assert.ok(await page.locator('#liveChart polyline').count() === 2);
 
+    // Past its shortest span the time axis ends on a round tick, as the desktop's does.
+    await samplesAfter(7000);
+    const timeTicks = await page.$$eval('#liveChart .x-tick', (nodes) => nodes.map((n) => ({ text: n.textContent, x: Number(n.getAttribute('x')) })));
+    const frameRight = await page.$eval('#liveChart rect[fill="none"]', (r) => Number(r.getAttribute('x')) + Number(r.getAttribute('width')));
+    assert.equal(timeTicks.at(-1).text, '14');
+    assert.equal(timeTicks.at(-1).x, frameRight);
+    assert.equal(timeTicks[0].text, '0');
+
     // Each starts the chart anew: its points are the new measurement's only.
     const clearers = [
       ['the reset button', () => page.click('#resetButton')],
@@ -198,11 +213,12 @@ describe('live current', () => {
   test('reports the page\'s pace in frames a second', async () => {
     const { page, close } = await openPage('?seed=1');
     await page.keyboard.press('Control+m');
-    await page.waitForFunction(() => /\d+ snímků za sekundu/.test(document.getElementById('livePace').textContent), null, { timeout: 10_000 });
-    const rate = await page.evaluate(() => kondrelaTest.measuring.framesPerSecond);
-    // Over a span of at least 1 s a stalled page catches up by at most 250 ms
-    // of frames, so a busy machine may count up to 125 (and one frame more).
-    assert.ok(rate > 50 && rate <= 126, `rate ${rate}`);
+    await page.waitForFunction(() => kondrelaTest.measuring.paceReport?.seconds >= 1, null, { timeout: 10_000 });
+    const { framesPerSecond: rate, seconds } = await page.evaluate(() => kondrelaTest.measuring.paceReport);
+    // The time base never runs ahead of real time: at most a frame more than
+    // 100 a second over the span; a busy machine may fall behind.
+    assert.ok(rate > 50 && rate <= 100 + 1 / seconds, `rate ${rate}`);
+    assert.match(await page.textContent('#livePace'), /snímků za sekundu|nestíhá/);
     await close();
   });
 });

@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
@@ -32,6 +33,7 @@ after(async () => browser?.close());
 async function openWindow(query = '', { viewport = { width: 1014, height: 663 }, locale = 'cs-CZ', context } = {}) {
   const ownContext = context ?? (await browser.newContext({ viewport, locale }));
   const page = await ownContext.newPage();
+  const policyViolations = await watchPolicy(ownContext, page);
   const errors = [];
   const warnings = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -41,7 +43,12 @@ async function openWindow(query = '', { viewport = { width: 1014, height: 663 },
   });
   await page.goto(new URL(query, baseUrl).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
-  return { page, errors, warnings, close: () => (context ? page.close() : ownContext.close()) };
+  // Closing fails on any breach of the server's Content-Security-Policy.
+  const close = async () => {
+    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
+    await (context ? page.close() : ownContext.close());
+  };
+  return { page, errors, warnings, close };
 }
 
 const text = (page, id) => page.locator(`#${id}`).textContent();
@@ -119,45 +126,77 @@ describe('pace', () => {
     await close();
   });
 
-  test('in real time the model clock follows the page\'s clock, and frames fall due with it', async () => {
+  test('in real time the browser\'s displayed frames drive the time base', async () => {
     const { page, close } = await openWindow('?seed=3');
-    await page.waitForTimeout(500);
-    const sample = () => page.evaluate(() => ({ now: performance.now(), ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks }));
-    // Running: every frame due has run.
-    const running = await sample();
-    assert.ok(running.frames > 0);
+    await page.waitForFunction(() => kondrelaTest.modelMs >= 300);
+    const running = await counts(page);
     assert.equal(running.frames, Math.floor(running.ms / 10));
     assert.equal(running.ticks, Math.floor(running.ms / 100));
-    // Stopped, the frames cost nothing, so the time base alone sets the pace
-    // on a busy machine too: 10 ticks a second, no frames.
-    await page.click('#runButton');
-    const first = await sample();
-    await page.waitForTimeout(2000);
-    const second = await sample();
-    const wall = second.now - first.now;
-    const model = second.ms - first.ms;
-    assert.ok(model > 0.9 * wall && model < wall + 50, `model ${model} ms in ${wall} ms`);
-    assert.equal(second.frames, first.frames);
-    assert.equal(second.ticks, Math.floor(second.ms / 100));
     await close();
   });
 
-  test('a hidden page stops frames and clock together and goes on without catching up', async () => {
-    const { page, close } = await openWindow('?seed=4');
-    await page.waitForTimeout(500);
+  test('stopped, the clock ticks on and no frame runs; a start waits a whole frame interval', async () => {
+    const { page, close } = await openWindow('?seed=3&clock=manual');
+    await advance(page, 100);
+    await page.click('#runButton');
+    const stopped = await counts(page);
+    await advance(page, 2003);
+    const later = await counts(page);
+    assert.equal(later.frames, stopped.frames);
+    assert.equal(later.ticks - stopped.ticks, 20);
+    await page.click('#runButton');
+    await advance(page, 9);
+    assert.equal((await counts(page)).frames, stopped.frames, 'not on the old grid at 2110 ms');
+    await advance(page, 1);
+    assert.equal((await counts(page)).frames, stopped.frames + 1);
+    await close();
+  });
+
+  test('a hidden page passes no time and goes on where it stood', async () => {
+    const { page, close } = await openWindow('?seed=4&clock=manual');
+    await advance(page, 500);
     const setHidden = (hidden) => page.evaluate((isHidden) => {
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (isHidden ? 'hidden' : 'visible') });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
     await setHidden(true);
     const hidden = await counts(page);
-    await page.waitForTimeout(1500);
-    const stillHidden = await counts(page);
-    assert.deepEqual(stillHidden, hidden);
+    await advance(page, 1500);
+    assert.deepEqual(await counts(page), hidden);
     await setHidden(false);
-    await page.waitForTimeout(300);
+    await advance(page, 300);
     const shown = await counts(page);
-    assert.ok(shown.ms > hidden.ms && shown.ms - hidden.ms < 600, `${shown.ms - hidden.ms} ms of model time after 300 ms`);
+    assert.deepEqual([shown.ms - hidden.ms, shown.frames - hidden.frames, shown.ticks - hidden.ticks], [300, 30, 3]);
+    await close();
+  });
+
+  test('a stall beyond the catch-up runs 250 ms of model time, the frames beyond it withheld', async () => {
+    const { page, close } = await openWindow('?seed=4&clock=manual');
+    await page.evaluate(() => kondrelaTest.stall(1000));
+    assert.deepEqual(await counts(page), { frames: 25, ticks: 2, ms: 250 });
+    await close();
+  });
+
+  // The same steps of the clock, frames withheld by late ones, on the desktop
+  // window (web_reference_pace) and on the page: the same pace readout.
+  test('the live tab\'s pace readout is the desktop\'s for the same steps', async () => {
+    const groups = [[[100, 60]], [[300, 1]], [[1000, 1]], [[300, 20]], [[100, 50]]];
+    const native = execFileSync(join(nativeBuild, 'tests/web/web_reference_pace'),
+      groups.map((group) => group.map(([ms, count]) => `${ms}x${count}`).join(' ')).join(' / ').split(' '),
+      { encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }).trim().split('\n');
+    assert.equal(native.length, groups.length);
+    assert.ok(native.some((line) => /nestíhá/.test(line)) && native.some((line) => /^Tempo animace/.test(line)), native.join('\n'));
+    const { page, errors, close } = await openWindow('?seed=1&clock=manual');
+    await page.keyboard.press('Control+m');
+    for (const [index, group] of groups.entries()) {
+      for (const [ms, count] of group)
+        await page.evaluate(([step, times]) => { for (let n = 0; n < times; ++n) kondrelaTest.stall(step); }, [ms, count]);
+      // The panel samples a few times a second on the page's own timer.
+      await page.waitForFunction((expected) => document.getElementById('livePace').textContent === expected, native[index])
+        .catch(async () => assert.equal(await text(page, 'livePace'), native[index], `after group ${index}`));
+      assert.equal(await page.locator('#livePace.behind').count(), /nestíhá/.test(native[index]) ? 1 : 0);
+    }
+    assert.deepEqual(errors, []);
     await close();
   });
 });

@@ -32,13 +32,9 @@ int main(int argc, char** argv)
     if (speed != 1)
         session.set_speed(speed);
     session.set_measure_box(true);
-    // Frame n is due at n × 10 ms and clock tick m at m × 100 ms; a tick falls
-    // due with every tenth frame and comes after it.
-    for (int frame = 1; frame <= seconds * kondrela::kFramesPerSecond; ++frame) {
-        session.frame();
-        if (frame % kondrela::kFramesPerClockTick == 0)
-            session.clock_tick();
-    }
+    // The time base, one frame interval at a time as a page that keeps up.
+    for (int frame = 1; frame <= seconds * kondrela::kFramesPerSecond; ++frame)
+        session.advance(kondrela::kFrameMicroseconds);
     for (std::string_view text : {session.time_text(), session.passed_text(), session.rate_text()})
         std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
     return 0;

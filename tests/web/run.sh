@@ -12,7 +12,7 @@ build="${1:?usage: tests/web/run.sh BUILD}"
 
 [[ -d node_modules/playwright-core && node_modules/.package-lock.json -nt package-lock.json ]] || npm ci --no-audit --no-fund
 grep -q '^KONDRELA_WEB:BOOL=ON$' "$build/CMakeCache.txt" || cmake -S . -B "$build" -DKONDRELA_WEB=ON > /dev/null
-cmake --build "$build" --target web_reference_readouts web_reference_field kondrela-sweep kondrela_web_site
+cmake --build "$build" --target web_reference_readouts web_reference_field web_reference_pace kondrela-sweep kondrela_web_site
 
 site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
 [[ "$(basename "$site")" == kondrela ]] || { echo "run.sh: the site must be in a folder named kondrela, not $site" >&2; exit 1; }
@@ -28,4 +28,5 @@ for _ in $(seq 50); do [[ -s "$address_file" ]] && break; sleep 0.1; done
 address="$(head -n 1 "$address_file")kondrela/"
 echo "== web page tests at $address"
 KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build" \
-  node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs tests/web/languages.test.mjs
+  node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs tests/web/input.test.mjs \
+    tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/serve.test.mjs tests/web/long-run.test.mjs tests/web/languages.test.mjs

@@ -16,8 +16,9 @@
 // being STEP:NAME or STEP:NAME:ARGUMENT with NAME one of voltage, speed, box,
 // reset, regenerate, toggle, separator. A run starts a new session, starts
 // it up with its voltage, speed and seed and sets the measure box; then each
-// step applies its events, runs a frame unless the session is stopped, and
-// after every tenth step ticks the clock. The digest of a step is FNV-1a over the bytes (little-
+// step applies its events and advances the time base by one frame interval
+// (a frame unless the session is stopped, and after every tenth step the
+// clock's tick). The digest of a step is FNV-1a over the bytes (little-
 // endian 32-bit words) of: the bits the step's calls returned, electrons
 // 1..180 x then y, the 180 atoms x then y, the passed count (low word, high
 // word), the measured seconds' double (low word, high word), and each of the
@@ -41,7 +42,7 @@ namespace {
 
 constexpr int kElectrons = 180;
 constexpr int kAtoms = 180;
-constexpr int kFramesPerClockTick = 10;
+constexpr double kFrameMilliseconds = 10;
 
 struct Event {
     std::int64_t step = 0;
@@ -197,14 +198,11 @@ Spent run(const Run& run, std::int64_t last, After after)
         for (; next_event < run.events.size() && run.events[next_event].step <= step; ++next_event)
             if (run.events[next_event].step == step)
                 returned ^= apply(run.events[next_event]);
-        if (kondrela_running() != 0) {
-            const auto start = std::chrono::steady_clock::now();
-            returned ^= kondrela_frame();
-            in_frames += std::chrono::steady_clock::now() - start;
+        if (kondrela_running() != 0)
             ++spent.frames;
-        }
-        if ((step + 1) % kFramesPerClockTick == 0)
-            kondrela_clock_tick();
+        const auto start = std::chrono::steady_clock::now();
+        returned ^= kondrela_advance(kFrameMilliseconds);
+        in_frames += std::chrono::steady_clock::now() - start;
         after(step, returned);
     }
     spent.seconds = std::chrono::duration<double>(in_frames).count();

@@ -88,8 +88,7 @@ export function runOnCore(core, run, last, after = () => {}) {
     for (; next < events.length && events[next][0] <= step; ++next) {
       if (events[next][0] === step) returned ^= applyEvent(core, events[next]);
     }
-    if (core.running()) returned ^= core.frame();
-    if ((step + 1) % 10 === 0) core.clockTick();
+    returned ^= core.advance(10);
     after(step, returned >>> 0);
   }
 }

@@ -1,29 +1,11 @@
 // The measuring panel's charts as SVG, written by the page: a frame with
-// round ticks on both axes, their titles, lines of points with optional
-// round markers and error bars, and a legend under the frame. The same
-// element is shown in the panel and saved as SVG or PNG.
+// ticks on both axes, their titles, lines of points with optional round
+// markers and error bars, and a legend under the frame. The axes' ranges,
+// their ticks, the bars' caps and the colours are the module's
+// (measure/chart_rules.h). The same element is shown in the panel and saved
+// as SVG or PNG.
 
 const NS = 'http://www.w3.org/2000/svg';
-// The desktop chart's colours of speeds 1 to 5.
-export const kSpeedColours = ['rgb(31, 119, 180)', 'rgb(214, 39, 40)', 'rgb(44, 160, 44)', 'rgb(148, 103, 189)', 'rgb(0, 0, 0)'];
-
-// A round distance between ticks (1, 2 or 5 times a power of ten) that gives
-// at most about eight ticks over the span, as the desktop's charts take it.
-export function roundTickInterval(span) {
-  const rough = Math.max(span, 1e-9) / 8;
-  const power = 10 ** Math.floor(Math.log10(rough));
-  for (const factor of [1, 2, 5]) if (factor * power >= rough) return factor * power;
-  return 10 * power;
-}
-
-// Ticks on round values from 0, whatever the axis' ends are.
-export function roundTicks(low, high) {
-  const step = roundTickInterval(high - low);
-  const ticks = [];
-  for (let k = Math.ceil(low / step - 1e-9); k * step <= high + 1e-9 * step; ++k) ticks.push(Number((k * step).toPrecision(12)));
-  return ticks;
-}
-
 function element(name, attributes = {}, text) {
   const node = document.createElementNS(NS, name);
   for (const [key, value] of Object.entries(attributes)) node.setAttribute(key, String(value));
@@ -33,8 +15,9 @@ function element(name, attributes = {}, text) {
 
 const label = (value, format) => format.format(value);
 
-// series: [{ name, colour, markers, points: [{ x, y, error? }] }]
-export function drawChart(svg, { width, height, title, xTitle, yTitle, xRange, yRange, series, format }) {
+// series: [{ name, colour, markers, points: [{ x, y, error? }] }]; ticks(low,
+// high): an axis' ticks; capHalfWidth: of the error bars, in x's units.
+export function drawChart(svg, { width, height, title, xTitle, yTitle, xRange, yRange, series, format, ticks, capHalfWidth = 0 }) {
   svg.replaceChildren();
   svg.setAttribute('xmlns', NS);
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
@@ -51,11 +34,11 @@ export function drawChart(svg, { width, height, title, xTitle, yTitle, xRange, y
   svg.append(element('text', { x: width / 2, y: 22, 'text-anchor': 'middle', 'font-size': 15, 'font-weight': 'bold' }, title));
   const grid = element('g', { stroke: '#e2e2e2', 'stroke-width': 1 });
   const labels = element('g', { 'font-size': 11, fill: '#333' });
-  for (const t of roundTicks(xRange.low, xRange.high)) {
+  for (const t of ticks(xRange.low, xRange.high)) {
     grid.append(element('line', { x1: x(t), x2: x(t), y1: top, y2: bottom }));
     labels.append(element('text', { x: x(t), y: bottom + 15, 'text-anchor': 'middle', class: 'x-tick' }, label(t, format)));
   }
-  for (const t of roundTicks(yRange.low, yRange.high)) {
+  for (const t of ticks(yRange.low, yRange.high)) {
     grid.append(element('line', { x1: left, x2: right, y1: y(t), y2: y(t) }));
     labels.append(element('text', { x: left - 6, y: y(t) + 4, 'text-anchor': 'end', class: 'y-tick' }, label(t, format)));
   }
@@ -78,9 +61,10 @@ export function drawChart(svg, { width, height, title, xTitle, yTitle, xRange, y
       group.append(element('polyline', { fill: 'none', 'stroke-width': 2, points: points.map((p) => `${x(p.x).toFixed(2)},${y(p.y).toFixed(2)}`).join(' ') }));
     for (const p of points) {
       if (p.error > 0) {
-        const cx = x(p.x);
+        const [left, middle, right] = [x(p.x - capHalfWidth), x(p.x), x(p.x + capHalfWidth)];
+        const [bottom, top] = [y(p.y - p.error), y(p.y + p.error)];
         group.append(element('path', { class: 'error-bar', 'stroke-width': 1.5, fill: 'none',
-          d: `M${cx - 4},${y(p.y - p.error)}H${cx + 4}M${cx},${y(p.y - p.error)}V${y(p.y + p.error)}M${cx - 4},${y(p.y + p.error)}H${cx + 4}` }));
+          d: `M${left},${bottom}H${right}M${middle},${bottom}V${top}M${left},${top}H${right}` }));
       }
       if (line.markers)
         group.append(element('circle', { class: 'point', cx: x(p.x), cy: y(p.y), r: 4, 'data-x': p.x, 'data-y': p.y }));

@@ -4,7 +4,9 @@
 
 const kArrowWidth = 14;
 const kThumbWidth = 26;
-const kRepeatDelayMs = 250;
+// Held down, an arrow or the groove repeats as Qt's scroll bar does: first
+// after 500 ms, then every 50 ms.
+const kRepeatDelayMs = 500;
 const kRepeatIntervalMs = 50;
 
 export class ScrollBar {
@@ -77,16 +79,23 @@ export class ScrollBar {
     return (event.clientX - box.left) * (this.element.offsetWidth / box.width);
   }
 
+  // Any button gives the bar the focus, as on the desktop; the left one acts.
   press(event) {
+    this.element.focus({ preventScroll: true });
     if (event.button !== 0) return;
     event.preventDefault();
-    this.element.focus();
     this.element.setPointerCapture(event.pointerId);
     const x = this.localX(event);
     const thumbLeft = this.thumb.offsetLeft;
     let step = null;
-    if (event.target === this.sub) step = () => this.setValue(this.value - this.singleStep);
-    else if (event.target === this.add) step = () => this.setValue(this.value + this.singleStep);
+    // An arrow steps only while the pointer stays on it, as on the desktop.
+    const onArrow = (arrow) => {
+      const box = arrow.getBoundingClientRect();
+      const { clientX: x, clientY: y } = this.lastEvent;
+      return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+    };
+    if (event.target === this.sub) step = () => { if (onArrow(this.sub)) this.setValue(this.value - this.singleStep); };
+    else if (event.target === this.add) step = () => { if (onArrow(this.add)) this.setValue(this.value + this.singleStep); };
     else if (x < thumbLeft) step = () => { if (this.localX(this.lastEvent) < this.thumb.offsetLeft) this.setValue(this.value - this.pageStep); };
     else if (x >= thumbLeft + kThumbWidth) step = () => { if (this.localX(this.lastEvent) >= this.thumb.offsetLeft + kThumbWidth) this.setValue(this.value + this.pageStep); };
     this.lastEvent = event;
@@ -104,6 +113,7 @@ export class ScrollBar {
     const grab = x - thumbLeft;
     const move = (moved) => {
       this.lastEvent = moved;
+      if (pressedPart) pressedPart.classList.toggle('pressed', onArrow(pressedPart));
       if (step) return;
       const travel = this.element.clientWidth - 2 * kArrowWidth - kThumbWidth;
       const share = (this.localX(moved) - grab - kArrowWidth) / travel;

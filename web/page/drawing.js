@@ -66,8 +66,11 @@ export class FieldPicture {
   show() { this.context.putImageData(this.image, 0, 0); }
 }
 
-// The character cell of a font size: ascent and descent rounded outwards, as
-// the desktop's font engine rounds them.
+// The sign face at a pixel size.
+const signFont = (pixels) => `bold ${pixels}px "Liberation Serif"`;
+
+// The character cell of a font: ascent and descent rounded outwards, as the
+// desktop's font engine rounds them.
 function cellOf(context, font) {
   context.font = font;
   const metrics = context.measureText('+-');
@@ -76,37 +79,25 @@ function cellOf(context, font) {
   return { ascent, height: ascent + descent };
 }
 
-// The largest pixel size whose cell is no taller than height (ui/cell_font.cpp).
-function signFont(context, height) {
-  for (let pixels = height; pixels > 1; --pixels) {
-    const font = `bold ${pixels}px "Liberation Serif"`;
-    const cell = cellOf(context, font);
-    if (cell.height <= height) return { font, ascent: cell.ascent };
-  }
-  return { font: 'bold 1px "Liberation Serif"', ascent: 1 };
-}
+const cssColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 
-// Both panels: white, a black line along the field's edge, and from 1 V on
-// nine signs, the larger the higher the voltage.
-export function drawElectrodePanels(negative, positive, signsShown, signScale) {
-  const panels = [
-    { canvas: negative, lineX: 0, sign: '-', left: 20 - Math.trunc(signScale / 2) },
-    { canvas: positive, lineX: 48, sign: '+', left: 20 - signScale },
-  ];
-  for (const { canvas, lineX, sign, left } of panels) {
+// Both panels as the session lays them out (session/electrode_signs.h): the
+// module measures nothing, so it is handed this face's cell at each size and
+// picks the sign font by the desktop's rule.
+export function drawElectrodePanels(negative, positive, session) {
+  const measuring = negative.getContext('2d', { alpha: false });
+  const layout = session.electrodePanels((pixels) => cellOf(measuring, signFont(pixels)).height);
+  for (const [canvas, panel] of [[negative, layout.negative], [positive, layout.positive]]) {
     const context = canvas.getContext('2d', { alpha: false });
-    context.fillStyle = '#ffffff';
+    context.fillStyle = cssColour(layout.panelRgb);
     context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = '#000000';
-    context.fillRect(lineX, 0, 1, canvas.height);
-    if (!signsShown) continue;
-    const { font, ascent } = signFont(context, 3 * signScale + 30);
-    context.font = font;
-    context.fillStyle = 'rgb(0, 128, 0)';
+    context.fillStyle = cssColour(layout.edgeRgb);
+    context.fillRect(panel.edgeColumn, 0, 1, canvas.height);
+    if (!layout.shown) continue;
+    const font = signFont(layout.fontPixels);
+    const { ascent } = cellOf(context, font);
+    context.fillStyle = cssColour(layout.signRgb);
     context.textBaseline = 'alphabetic';
-    for (let k = 1; k <= 9; ++k) {
-      const top = 55 * k - signScale - 40;
-      context.fillText(sign, left, top + ascent);
-    }
+    for (const top of layout.rowTops) context.fillText(panel.sign, panel.signLeft, top + ascent);
   }
 }

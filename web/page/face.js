@@ -4,6 +4,8 @@
 // order.
 
 import { ScrollBar, pressOnReturn } from './controls.js';
+import { arrowKeysMoveFocus, trackWindowControls } from './focus.js';
+import { ownTouches, pressByTouch } from './touch.js';
 
 // A text property of the form: translated unless marked otherwise.
 const textOf = (property, tr) => tr.form('MainWindow', property);
@@ -73,6 +75,8 @@ export function buildFace(root, windowJson, tr, { onBar, onButton, onBox }) {
         place(element, widget);
         describe(element, widget, tr);
         pressOnReturn(element);
+        arrowKeysMoveFocus(element);
+        pressByTouch(element, element, () => element.click());
         element.addEventListener('click', () => onButton(widget.name));
         break;
       case 'QCheckBox': {
@@ -86,10 +90,9 @@ export function buildFace(root, windowJson, tr, { onBar, onButton, onBox }) {
         element.append(box, caption);
         place(element, widget);
         describe(box, widget, tr);
-        // Return ticks the box as Space does.
-        box.addEventListener('keydown', (event) => {
-          if (event.key === 'Enter' && !event.repeat) box.click();
-        });
+        // Space ticks the box, Return does not, as on the desktop.
+        arrowKeysMoveFocus(box);
+        pressByTouch(element, box, () => box.click());
         box.addEventListener('change', () => onBox(box.checked));
         parts[`${widget.name}Input`] = box;
         break;
@@ -125,5 +128,7 @@ export function buildFace(root, windowJson, tr, { onBar, onButton, onBox }) {
   // among themselves, positioned absolutely, so the face does not change.
   // (Stacking: the pictures come first in the form and stay below.)
   for (const element of ordered) root.append(element.closest('#window > *'));
+  trackWindowControls(ordered);
+  ownTouches(root);
   return parts;
 }

@@ -11,6 +11,8 @@ import { Pace } from './pace.js';
 import { chooseLanguage, readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
+import { extendTestHook } from './test-hooks.js';
+import { startOfflineCopy } from './version.js';
 
 const here = (path) => new URL(path, import.meta.url);
 
@@ -53,37 +55,25 @@ class KondrelaWindow {
     });
     this.field = new FieldPicture(this.parts.field, masks);
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
-    this.pendingFrameChanges = 0;
     this.windowJson = windowJson;
     this.runButtonTurned = false;  // it shows the form's caption until first pressed
 
     this.decimalSeparator = decimalSeparator(parameters.language);
     session.setDecimalSeparator(this.decimalSeparator);
+    // As the desktop on a locale change: the next readout shows the new separator.
+    addEventListener('languagechange', () => {
+      this.decimalSeparator = decimalSeparator(this.tr.language);
+      session.setDecimalSeparator(this.decimalSeparator);
+    });
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
-    this.pace = new Pace({
-      manual: parameters.manualClock,
-      frame: () => this.collect(session.frame()),
-      tick: () => session.clockTick(),
-      draw: () => this.drawCollected(),
-    });
     this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, parameters.seed));
-    this.pace.framesRunning = session.running();
     this.announcePictureStateChange();
-  }
-
-  // Frames between two displayed frames: their changes drawn once. Drawing
-  // reads the world as it stands, so the union of the changes draws the same;
-  // a turn of readouts_live twice over is no turn.
-  collect(bits) {
-    const turned = (this.pendingFrameChanges ^ bits) & Change.readoutsLiveChanged;
-    this.pendingFrameChanges = ((this.pendingFrameChanges | bits) & ~Change.readoutsLiveChanged) | turned;
-  }
-
-  drawCollected() {
-    const bits = this.pendingFrameChanges;
-    this.pendingFrameChanges = 0;
-    if (bits !== 0) this.showChanges(bits);
+    this.pace = new Pace({
+      session,
+      manual: parameters.manualClock,
+      draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
+    });
   }
 
   // What ui/main_window.cpp's showChanges does. Nothing is drawn on the field
@@ -98,38 +88,28 @@ class KondrelaWindow {
       this.field.show();
     }
     if (bits & Change.electrodes)
-      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session.signsShown(), session.signScale());
+      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session);
 
     if (bits & Change.measurementRestarted) this.onMeasurementRestarted?.();
 
-    const liveChanged = (bits & Change.readoutsLiveChanged) !== 0;
-    const readoutsWereLive = session.readoutsLive() !== liveChanged;
-    const readoutsChanged = this.showCaptions(bits);
-    if ((readoutsChanged && readoutsWereLive) || liveChanged) this.announcePictureStateChange();
+    this.showValueLabels(bits);
+    if (bits & Change.pictureStateChanged) this.announcePictureStateChange();
 
     if (bits & Change.runningChanged) {
-      this.pace.framesRunning = session.running();
       this.runButtonTurned = true;
       this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
     }
   }
 
-  // The caption bits of the changes; says whether a readout's text changed.
-  showCaptions(captions) {
-    const show = (name, text) => {
-      const label = this.parts[name];
-      if (label.textContent === text) return false;
-      label.textContent = text;
-      return true;
-    };
+  // The value labels whose bits are set.
+  showValueLabels(bits) {
+    const show = (name, text) => { this.parts[name].textContent = text; };
     const session = this.session;
-    if (captions & Change.voltageCaption) show('voltageValue', this.tr('voltageCaption', session.voltage()));
-    if (captions & Change.speedCaption) show('speedValue', String(session.speed()));
-    let readoutsChanged = false;
-    if (captions & Change.passedCaption) readoutsChanged = show('passedValue', session.passedText()) || readoutsChanged;
-    if (captions & Change.rateCaption) readoutsChanged = show('rateValue', session.rateText()) || readoutsChanged;
-    if (captions & Change.timeCaption) readoutsChanged = show('timeValue', session.timeText()) || readoutsChanged;
-    return readoutsChanged;
+    if (bits & Change.voltageValue) show('voltageValue', this.tr('voltageCaption', session.voltage()));
+    if (bits & Change.speedValue) show('speedValue', String(session.speed()));
+    if (bits & Change.passedValue) show('passedValue', session.passedText());
+    if (bits & Change.rateValue) show('rateValue', session.rateText());
+    if (bits & Change.timeValue) show('timeValue', session.timeText());
   }
 
   describePictureState() {
@@ -163,16 +143,16 @@ class KondrelaWindow {
     this.announcePictureStateChange();
   }
 
-  applyVoltage(voltage) {
-    this.showChanges(this.session.setVoltage(voltage));
-    this.announcePictureStateChange();
-  }
+  applyVoltage(voltage) { this.showChanges(this.session.setVoltage(voltage)); }
 
   applySpeed(speed) { this.showChanges(this.session.setSpeed(speed)); }
 
   press(name) {
     const session = this.session;
-    if (name === 'runButton') this.showChanges(session.toggleRunning());
+    if (name === 'runButton') {
+      this.pace.catchUp();
+      this.showChanges(session.toggleRunning());
+    }
     else if (name === 'regenerateButton') this.showChanges(session.regenerate());
     else if (name === 'resetButton') this.showChanges(session.resetMeasurement());
   }
@@ -229,7 +209,7 @@ async function start() {
       core, measuring: windowJson.measuring, tr, workers: parameters.workers,
       languages: windowJson.languages, onLanguage: switchLanguage,
       measurement: () => ({ measuring: core.measuring(), elapsed: core.elapsed(), passed: core.passed() }),
-      pace: window_.pace, face, stage: document.getElementById('stage'),
+      face, stage: document.getElementById('stage'),
     });
     window_.onMeasurementRestarted = () => measuring.measurementRestarted();
     window_.parts.voltageBar.focus();
@@ -238,26 +218,32 @@ async function start() {
     console.error(error);
     showMessage(tr('startFailed', error.message));
   }
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register(new URL('../sw.js', import.meta.url)).catch((error) => console.warn('Kondrela: no offline copy:', error));
+  startOfflineCopy(tr);
 }
 
 // What the browser tests look at; advance() only with ?clock=manual.
 function exposeTestHook(kondrelaWindow, parameters, measuring) {
   const pace = kondrelaWindow.pace;
   window.kondrelaTest = {
-    get framesRun() { return pace.framesRun; },
-    get clockTicks() { return pace.ticks; },
-    get modelMs() { return pace.modelMs; },
-    get frameWorkMs() { return pace.frameWorkMs; },
+    get framesRun() { return kondrelaWindow.session.framesRun(); },
+    get clockTicks() { return kondrelaWindow.session.clockTicks(); },
+    get modelMs() { return kondrelaWindow.session.modelMs(); },
+    get advanceMs() { return pace.advanceMs; },
     get elapsed() { return kondrelaWindow.session.elapsed(); },
     get passed() { return kondrelaWindow.session.passed(); },
     get measuring() { return measuring; },
+    // ms of the manual clock, the page keeping up; or one displayed frame
+    // ms late, its frames beyond the catch-up withheld.
     advance(ms) {
       if (!parameters.manualClock) throw new Error('advance() needs ?clock=manual');
       pace.advance(ms);
     },
+    stall(ms) {
+      if (!parameters.manualClock) throw new Error('stall() needs ?clock=manual');
+      pace.stall(ms);
+    },
   };
+  extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);
   document.documentElement.dataset.ready = 'true';
 }
 

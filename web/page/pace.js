@@ -1,28 +1,19 @@
-// The model's pace from one time base: frame n falls due at n × 10 ms and
-// clock tick m at m × 100 ms of model time; where both fall due together, the
-// frame comes first. Model time follows the page's clock (performance.now()
-// in requestAnimationFrame) while the page is visible, at most kCatchUpMs
-// per displayed frame, so a stall or a hidden tab brings no burst of frames.
-// A manual time base moves only when told (tests).
-
-export const kFrameMs = 10;
-export const kTickMs = 100;
-const kCatchUpMs = 250;
+// The page's clock for the session's time base (Session::advance in
+// session/session.cpp, which runs the frames and clock ticks that fall due):
+// at every displayed frame of the browser (requestAnimationFrame) the real
+// time since the last goes to the session and the page draws what changed.
+// A hidden page gets no displayed frames and passes no time, so it goes on
+// where it stood. A manual clock moves only when a test tells it to.
 
 export class Pace {
-  // frame() runs one frame (only while frames run), tick() one clock tick,
-  // draw() shows what they changed, once per displayed frame.
-  constructor({ frame, tick, draw, manual = false }) {
-    Object.assign(this, { frame, tick, draw, manual });
-    this.modelMs = 0;
-    this.frames = 0;       // frames fallen due (run or, while stopped, passed)
-    this.ticks = 0;
-    this.framesRun = 0;
-    this.frameWorkMs = 0;  // time spent in the frames run (benchmarks)
-    this.framesRunning = true;
-    this.lastNow = null;
+  // session: the module's Core; draw(changes) shows what the session changed.
+  constructor({ session, draw, manual = false }) {
+    Object.assign(this, { session, draw, manual });
+    this.manualNow = 0;
+    this.advanceMs = 0;  // time spent in the time base (benchmarks)
+    this.lastNow = this.visible() ? this.now() : null;
+    document.addEventListener('visibilitychange', () => { this.lastNow = this.visible() ? this.now() : null; });
     if (!manual) {
-      document.addEventListener('visibilitychange', () => { this.lastNow = null; });
       const loop = (now) => {
         this.step(now);
         requestAnimationFrame(loop);
@@ -31,38 +22,35 @@ export class Pace {
     }
   }
 
+  visible() { return document.visibilityState === 'visible'; }
+  now() { return this.manual ? this.manualNow : performance.now(); }
+
+  // A displayed frame at `now`: what fell due since the last, then drawn.
   step(now) {
-    if (document.visibilityState !== 'visible' || this.lastNow === null) {
-      this.lastNow = document.visibilityState === 'visible' ? now : null;
-      return;
-    }
-    const delta = Math.min(Math.max(0, now - this.lastNow), kCatchUpMs);
+    if (this.lastNow === null || now <= this.lastNow) return;
+    const elapsed = now - this.lastNow;
     this.lastNow = now;
-    this.advance(delta);
+    const started = performance.now();
+    const changes = this.session.advance(elapsed);
+    this.advanceMs += performance.now() - started;
+    this.draw(changes);
   }
 
-  // Runs what falls due in the next ms of model time, then draws.
+  // Up to this moment, before a control acts (a start counts from the click).
+  catchUp() { this.step(this.now()); }
+
+  // The manual clock: ms pass with a displayed frame at least every catch-up
+  // span, as on a page that keeps up.
   advance(ms) {
-    this.modelMs += ms;
-    const due = Math.floor(this.modelMs + 1e-9);
-    for (;;) {
-      const nextFrame = (this.frames + 1) * kFrameMs;
-      const nextTick = (this.ticks + 1) * kTickMs;
-      if (nextFrame <= due && nextFrame <= nextTick) {
-        ++this.frames;
-        if (this.framesRunning) {
-          ++this.framesRun;
-          const started = performance.now();
-          this.frame();
-          this.frameWorkMs += performance.now() - started;
-        }
-      } else if (nextTick <= due) {
-        ++this.ticks;
-        this.tick();
-      } else {
-        break;
-      }
+    for (let left = ms; left > 0; left -= this.session.CATCH_UP_MS) {
+      this.manualNow += Math.min(left, this.session.CATCH_UP_MS);
+      this.step(this.manualNow);
     }
-    this.draw();
+  }
+
+  // The manual clock: one displayed frame ms after the last, as after a stall.
+  stall(ms) {
+    this.manualNow += ms;
+    this.step(this.manualNow);
   }
 }

@@ -3,6 +3,8 @@
 // pixel; its text scales as text, its pictures are drawn at that ratio and
 // enlarged pixel for pixel (image-rendering: pixelated), so both stay sharp.
 
+import { returnFocusToWindow } from './focus.js';
+
 export function fitToStage(face, stage) {
   const fit = () => {
     const width = face.offsetWidth;
@@ -24,8 +26,11 @@ export function fullScreenButton(button, label) {
     button.hidden = true;
     return;
   }
+  // The button gives the focus back to the window at once, so the keys go on
+  // acting on its controls (Space on it would leave full screen again).
   button.addEventListener('click', () => {
-    if (document.fullscreenElement) document.exitFullscreen();
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else document.documentElement.requestFullscreen().catch(() => {});
+    returnFocusToWindow();
   });
 }

@@ -2,21 +2,55 @@
 // WebAssembly, which reads the sweep's fields and plans its rows as the page's
 // does, then runs the rows it is handed (measure/headless_run.h, a hundred
 // frames at a time) and sends back each result. The page ends it with
-// terminate(); a failure (the module's memory, a trap) reaches the page as
-// the worker's error event.
+// terminate(). A failure reaches the page whichever way it happens: a
+// synchronous one (a trap, the module's memory) as the worker's error event,
+// an asynchronous one (a rejected promise: the module not loading or not
+// instantiating, a field it cannot read) as an error message.
 //
-// Messages in:  { type: 'plan', module, fields: [[field, text], ...] }
+// Messages in:  { type: 'plan', module, fields: [[field, text], ...], fault }
 //               { type: 'row', row }
 // Messages out: { type: 'ready' }, { type: 'frames', frames },
-//               { type: 'row', row, result }
+//               { type: 'row', row, result }, { type: 'error', message }
+//
+// The plan's fault ({ kind, row } or null) is one the tests inject
+// (page/sweep-faults.js): at the worker's start (row -1) or at that row.
 
 import { loadCore } from '../core/kondrela-core.js';
 
 const kChunkFrames = 100;  // a second of model time between progress reports
 let core = null;
+let compiled = null;
 
-async function plan({ module, fields }) {
-  core = await loadCore(module);
+self.addEventListener('unhandledrejection', (event) => {
+  event.preventDefault();
+  const reason = event.reason;
+  postMessage({ type: 'error', message: reason instanceof Error ? `${reason.name}: ${reason.message}` : String(reason) });
+});
+
+// The build the worker runs, as its copy of version.json says (the tests read it).
+async function readRelease() {
+  try {
+    self.kondrelaRelease = await (await fetch(new URL('../version.json', import.meta.url))).json();
+  } catch {
+    self.kondrelaRelease = null;
+  }
+}
+
+let fault = null;
+function injectFault() {
+  if (fault.kind === 'throw') throw new Error('injected fault');
+  if (fault.kind === 'reject') return Promise.reject(new Error('injected fault'));
+  if (fault.kind === 'import') return import('./no-such-module.js');
+  if (fault.kind === 'instantiate') return WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: {} });
+  if (fault.kind === 'memory') core.memory.grow(65536);
+  return null;
+}
+
+async function plan({ module, fields, fault: injected = null }) {
+  compiled = module;
+  fault = injected;
+  [core] = await Promise.all([loadCore(module), readRelease()]);
+  if (fault?.row === -1) await injectFault();
   for (const [field, text] of fields) {
     const problem = core.readSweepField(field, text);
     if (problem !== null) throw new Error(`field ${field}: ${problem}`);
@@ -26,6 +60,7 @@ async function plan({ module, fields }) {
 }
 
 function runRow(row) {
+  if (fault?.row === row) return injectFault();
   const total = core.startRun(row);
   if (total < 0) throw new Error(`no row ${row}`);
   let left = total;
@@ -35,6 +70,7 @@ function runRow(row) {
     left = now;
   }
   postMessage({ type: 'row', row, result: core.runResult() });
+  return null;
 }
 
 self.onmessage = ({ data }) => {

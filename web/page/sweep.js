@@ -4,33 +4,39 @@
 // same fields, are handed out in their order, each to the next worker that
 // is free; run r of every setting starts from seed + r whichever worker runs
 // it, so the results do not depend on the number of workers. The page's
-// module keeps the results, the summaries and the CSV.
+// module keeps the results, the summaries and the CSV. Any failure of a
+// worker (an error event, an error it reports, a message that does not
+// arrive whole) ends the whole sweep at once, naming the setting.
+
+import { describeFailure, injectedFault, sweepWorkerUrl } from './sweep-faults.js';
 
 export class Sweep {
-  // core: the page's module, its fields read and its plan of `rows` rows
-  // made; module: the compiled module for the workers; fields: [[field,
+  // core: the page's module (tr: the page's translator), its fields read and its plan of `rowCount`
+  // rows made; module: the compiled module for the workers; fields: [[field,
   // text], ...] as read; workers: how many at most.
   // onFrames() follows the progress, onRow(row, runsDone) each finished row
   // with the runs of its setting now done,
-  // onEnd({ failed, message }) the end: all rows done, or a worker failed.
-  constructor({ core, rows, module, fields, workers, onFrames, onRow, onEnd }) {
-    Object.assign(this, { core, rows, onFrames, onRow, onEnd });
+  // onEnd({ failed, message }) the end: all rows done, or a worker failed
+  // (the message names the setting).
+  constructor({ core, tr, rowCount, module, fields, workers, onFrames, onRow, onEnd }) {
+    Object.assign(this, { core, tr, rowCount, onFrames, onRow, onEnd });
     this.totalFrames = core.sweepTotalFrames();
     this.framesRun = 0;
     this.rowsDone = 0;
     this.nextRow = 0;
     this.running = true;
     this.workers = [];
-    const count = Math.max(1, Math.min(workers, this.rows));
+    this.rowOf = new Map();
+    const count = Math.max(1, Math.min(workers, this.rowCount));
     for (let n = 0; n < count; ++n) {
-      const worker = new Worker(new URL('sweep-worker.js', import.meta.url), { type: 'module' });
+      const worker = new Worker(sweepWorkerUrl(), { type: 'module' });
       worker.onmessage = ({ data }) => this.#message(worker, data);
       worker.onerror = (event) => {
         event.preventDefault();
-        this.#fail(event.message || 'error');
+        this.#fail(worker, event.message);
       };
-      worker.onmessageerror = () => this.#fail('messageerror');
-      worker.postMessage({ type: 'plan', module, fields });
+      worker.onmessageerror = () => this.#fail(worker, 'messageerror');
+      worker.postMessage({ type: 'plan', module, fields, fault: injectedFault() });
       this.workers.push(worker);
     }
   }
@@ -38,22 +44,26 @@ export class Sweep {
   get workerCount() { return this.workers.length; }
 
   #handOut(worker) {
-    if (this.nextRow >= this.rows) return;
+    if (this.nextRow >= this.rowCount) return;
+    this.rowOf.set(worker, this.nextRow);
     worker.postMessage({ type: 'row', row: this.nextRow++ });
   }
 
   #message(worker, data) {
     if (!this.running) return;
-    if (data.type === 'ready') {
+    if (data.type === 'error') {
+      this.#fail(worker, data.message);
+    } else if (data.type === 'ready') {
       this.#handOut(worker);
     } else if (data.type === 'frames') {
       this.framesRun += data.frames;
       this.onFrames();
     } else if (data.type === 'row') {
+      this.rowOf.delete(worker);
       const runsDone = this.core.setSweepResult(data.row, data.result);
       ++this.rowsDone;
       this.onRow(data.row, runsDone);
-      if (this.rowsDone === this.rows) {
+      if (this.rowsDone === this.rowCount) {
         this.#stop();
         this.onEnd({ failed: false });
       } else {
@@ -62,10 +72,13 @@ export class Sweep {
     }
   }
 
-  #fail(message) {
+  #fail(worker, error) {
     if (!this.running) return;
     this.#stop();
-    this.onEnd({ failed: true, message });
+    const row = this.rowOf.get(worker) ?? Math.min(this.nextRow, this.rowCount - 1);
+    // The book keeps the setting as failed: it stays off the chart and the summaries.
+    this.core.failSweepRow(row);
+    this.onEnd({ failed: true, message: describeFailure(this.tr, this.core, row, error) });
   }
 
   #stop() {

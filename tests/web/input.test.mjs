@@ -1,0 +1,284 @@
+// Pointer, keyboard and touch on the page against the desktop window: after
+// each action, which control has the focus and what the window shows. The
+// `desktop` column says what the desktop program does for the same action
+// (tried on it: the arrow keys on the buttons, Return and Space on the box, a
+// click on the field, an arrow held down); where it has no such thing, it
+// says so.
+//
+// Time: ?clock=manual moves the model only on advance(); the controls' own
+// timers (an arrow held down, a long touch) run on Playwright's fake clock,
+// paused, and move only on hold().
+//
+// KONDRELA_WEB_URL: the built page's address (tests/web/run.sh serves it).
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { chromium } from 'playwright-core';
+
+const baseUrl = process.env.KONDRELA_WEB_URL;
+assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
+
+const kWindowSize = { width: 1014, height: 663 };
+const kSmall = { width: 800, height: 520 };
+const kWide = { width: 1800, height: 760 };
+
+let browser;
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
+  });
+});
+after(async () => browser?.close());
+
+async function openWindow({ viewport = kWindowSize, touch = false } = {}) {
+  const context = await browser.newContext({ viewport, locale: 'cs-CZ', hasTouch: touch });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.clock.install();
+  await page.goto(new URL('?seed=6&clock=manual', baseUrl).href);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.clock.pauseAt(Date.now() + 1000);
+  const cdp = touch ? await context.newCDPSession(page) : null;
+  return { page, cdp, errors, close: () => context.close() };
+}
+
+// The control that has the focus, by its id in the window ('body' if none).
+const focused = (page) => page.evaluate(() => {
+  const active = document.activeElement;
+  if (!active || active === document.body) return 'body';
+  return active.id || active.closest('[id]')?.id || active.tagName;
+});
+const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
+const hold = (page, ms) => page.clock.runFor(ms);
+const centre = async (page, selector, dx = 0, dy = 0) => {
+  const box = await page.locator(selector).boundingBox();
+  return { x: box.x + box.width / 2 + dx, y: box.y + box.height / 2 + dy };
+};
+
+// Keys pressed one after another.
+const keys = (...names) => async ({ page }) => { for (const name of names) await page.keyboard.press(name); };
+const click = (selector, options) => async ({ page }) => page.click(selector, options);
+const mouseHold = (selector, ms) => async ({ page }) => {
+  const at = await centre(page, selector);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await hold(page, ms);
+  await page.mouse.up();
+};
+
+// A finger put down at `from` (a selector and an offset), held for ms of
+// the controls' clock, moved to `to` if given, lifted there.
+const touchHold = (from, ms, to = null) => async ({ page, cdp }) => {
+  const start = await centre(page, ...from);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: start.x, y: start.y }] });
+  await hold(page, ms);
+  if (to) {
+    const end = await centre(page, ...to);
+    for (let k = 1; k <= 5; ++k)
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: start.x + ((end.x - start.x) * k) / 5, y: start.y + ((end.y - start.y) * k) / 5 }] });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await hold(page, 50);
+};
+const tap = (...from) => touchHold(from, 0);
+
+const kField = ['#field', -200, -100];
+
+async function windowState(page) {
+  return page.evaluate(() => ({
+    voltageValue: document.getElementById('voltageValue').textContent,
+    speedValue: document.getElementById('speedValue').textContent,
+    runButton: document.getElementById('runButton').textContent,
+    measureBoxTicked: document.querySelector('#measureBox input').checked,
+    menuShown: !document.getElementById('measuringMenu').hidden,
+    panelShown: !document.getElementById('measuring').hidden,
+  }));
+}
+
+// [name, { touch, viewport }, action, focus after, state after (what is
+// given), what the desktop does]
+const cases = [
+  // The focus through pointer actions on the field and the background.
+  ['a click on the field, then Right', {}, async (t) => { await click('#field')(t); await keys('ArrowRight')(t); },
+    'voltageBar', { voltageValue: '1 V' }, 'the same: the bar keeps the focus and Right raises the voltage'],
+  ['a click on a caption and on the background, then Right', {},
+    async (t) => { await click('#voltageCaption')(t); await t.page.mouse.click(700, 600); await keys('ArrowRight')(t); },
+    'voltageBar', { voltageValue: '1 V' }, 'the same'],
+  ['a click on Stop, then on the field', {}, async (t) => { await click('#runButton')(t); await click('#field')(t); },
+    'runButton', { runButton: 'start' }, 'the same: a click gives a button the focus, the field takes none'],
+  ['a click on the speed bar\'s right arrow, then the field, then Right', {},
+    async (t) => { await click('#speedBar .arrow.add')(t); await click('#field')(t); await keys('ArrowRight')(t); },
+    'speedBar', { speedValue: '3' }, 'the same'],
+
+  // The context menu and the measuring panel give the focus back.
+  ['the right button on the field, then Escape', {}, async (t) => { await click('#field', { button: 'right' })(t); await keys('Escape')(t); },
+    'voltageBar', { menuShown: false }, 'the same'],
+  ['the right button on the field, then a click on the field', {},
+    async (t) => { await click('#field', { button: 'right' })(t); await click('#field')(t); },
+    'voltageBar', { menuShown: false }, 'the same'],
+  ['the right button on Stop opens the menu; Escape', {}, async (t) => { await click('#runButton', { button: 'right' })(t); await keys('Escape')(t); },
+    'runButton', { menuShown: false, runButton: 'Stop' },
+    'the same: any mouse button gives a control the focus, and the buttons and bars pass the request on to the window\'s menu'],
+  ['the right button on the speed bar opens the menu; Escape', {}, async (t) => { await click('#speedBar', { button: 'right' })(t); await keys('Escape')(t); },
+    'speedBar', { menuShown: false, speedValue: '1' }, 'the same'],
+  ['the context-menu key on Generate, the menu item, then × of the panel', {},
+    async (t) => { await t.page.focus('#regenerateButton'); await keys('ContextMenu', 'Enter')(t); await click('#measuringClose')(t); },
+    'regenerateButton', { panelShown: false }, 'the measuring window closes and the form\'s focus is where it was'],
+  ['Ctrl+M on Reset, then Escape in the panel', {},
+    async (t) => { await t.page.focus('#resetButton'); await keys('Control+m', 'Escape')(t); },
+    'resetButton', { panelShown: false }, 'the same'],
+  ['the panel beside the window: a click on its background, then Escape', { viewport: kWide },
+    async (t) => { await keys('Control+m')(t); await t.page.mouse.click(1700, 700); await keys('Escape')(t); },
+    'voltageBar', { panelShown: false }, 'the measuring window is a window of its own'],
+  ['the panel beside the window leaves the window usable', { viewport: kWide },
+    async (t) => { await keys('Control+m')(t); await click('#runButton')(t); },
+    'runButton', { panelShown: true, runButton: 'start' }, 'the same: both windows take clicks'],
+
+  // The full-screen button gives the focus back at once.
+  ['a click on Stop, on the full-screen button, then Space', {},
+    async (t) => { await click('#runButton')(t); await click('#fullscreen')(t); await keys('Space')(t); },
+    'runButton', { runButton: 'stop' }, 'no such button'],
+  ['Tab from Reset reaches the full-screen button; Return gives the focus back', {},
+    async (t) => { await t.page.focus('#resetButton'); await keys('Tab')(t); t.seen = await focused(t.page); await keys('Enter')(t); },
+    'resetButton', {}, 'Tab from Reset wraps to the voltage bar; no such button'],
+  ['Shift+Tab from the voltage bar does not reach the full-screen button', {},
+    async (t) => { await keys('Shift+Tab')(t); },
+    'body', {}, 'Shift+Tab wraps to Reset; here the focus leaves for the browser'],
+
+  // The keys of each control.
+  ['Return on the measure box', {}, async (t) => { await t.page.focus('#measureBox input'); await keys('Enter')(t); },
+    'measureBox', { measureBoxTicked: false }, 'the same: Return does not tick it'],
+  ['Space on the measure box', {}, async (t) => { await t.page.focus('#measureBox input'); await keys('Space')(t); },
+    'measureBox', { measureBoxTicked: true }, 'the same'],
+  ['Return on Stop', {}, async (t) => { await t.page.focus('#runButton'); await keys('Enter')(t); },
+    'runButton', { runButton: 'start' }, 'the same'],
+  ['Right on Stop, Right on Generate, Right on the speed bar', {}, async (t) => { await t.page.focus('#runButton'); await keys('ArrowRight', 'ArrowRight', 'ArrowRight')(t); },
+    'speedBar', { speedValue: '2' }, 'the same: Right moves to the next control in the tab order'],
+  ['Left on the measure box, then Right on the speed bar', {}, async (t) => { await t.page.focus('#measureBox input'); await keys('ArrowLeft', 'ArrowRight')(t); },
+    'speedBar', { speedValue: '2', measureBoxTicked: false }, 'the same: Left moves to the previous control'],
+  ['Up on Generate, Up on Stop, Right on the voltage bar', {}, async (t) => { await t.page.focus('#regenerateButton'); await keys('ArrowUp', 'ArrowUp', 'ArrowRight')(t); },
+    'voltageBar', { voltageValue: '1 V' }, 'the same: Up moves to the previous control'],
+  ['Down on the measure box, Down on Reset (wraps), Right', {}, async (t) => { await t.page.focus('#measureBox input'); await keys('ArrowDown', 'ArrowDown', 'ArrowRight')(t); },
+    'voltageBar', { voltageValue: '1 V' }, 'the same: Down moves to the next control, from the last to the first'],
+  ['Left on the voltage bar lowers it, it moves no focus', {}, keys('End', 'ArrowLeft'),
+    'voltageBar', { voltageValue: '99 V' }, 'the same'],
+
+  // A bar's arrow held down with the mouse.
+  ['the voltage bar\'s right arrow held 450 ms', {}, mouseHold('#voltageBar .arrow.add', 450),
+    'voltageBar', { voltageValue: '1 V' }, 'the same: the first repeat comes after 500 ms'],
+  ['the voltage bar\'s right arrow held 1000 ms', {}, mouseHold('#voltageBar .arrow.add', 1000),
+    'voltageBar', { voltageValue: '12 V' }, 'the same: one step, then one every 50 ms from 500 ms on (12 in a second)'],
+  ['the voltage bar\'s right arrow held, the mouse moved off it', {}, async ({ page }) => {
+    const at = await centre(page, '#voltageBar .arrow.add');
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await page.mouse.move(at.x, at.y + 60);
+    await hold(page, 1000);
+    await page.mouse.up();
+  }, 'voltageBar', { voltageValue: '1 V' }, 'the same: the arrow repeats only while the pointer is on it'],
+
+  // Touch: a long touch on each control acts as the mouse held down; only
+  // the field and the background open the menu.
+  ['a tap on Stop', { touch: true }, tap('#runButton'), 'runButton', { runButton: 'start', menuShown: false }, 'the same'],
+  ['a long touch on Stop', { touch: true }, touchHold(['#runButton'], 1000), 'runButton', { runButton: 'start', menuShown: false },
+    'the same: lifting the finger clicks'],
+  ['a long touch on Generate', { touch: true }, touchHold(['#regenerateButton'], 1000), 'regenerateButton', { menuShown: false }, 'the same'],
+  ['a long touch on Reset', { touch: true }, touchHold(['#resetButton'], 1000), 'resetButton', { menuShown: false }, 'the same'],
+  ['a long touch on the measure box', { touch: true }, touchHold(['#measureBox'], 1000), 'measureBox', { measureBoxTicked: true, menuShown: false },
+    'the same'],
+  ['a long touch on the voltage bar\'s right arrow', { touch: true }, touchHold(['#voltageBar .arrow.add'], 1000), 'voltageBar',
+    { voltageValue: '12 V', menuShown: false }, 'as the mouse held down: 12 steps in a second'],
+  ['a long touch on the speed bar\'s left arrow', { touch: true }, touchHold(['#speedBar .arrow.sub'], 1000), 'speedBar',
+    { speedValue: '1', menuShown: false }, 'the same'],
+  ['a long touch on the voltage bar\'s thumb', { touch: true }, touchHold(['#voltageBar .thumb'], 1000), 'voltageBar',
+    { voltageValue: '0 V', menuShown: false }, 'the same: the thumb is held, nothing changes'],
+  ['a touch on Stop slid onto the field and lifted there', { touch: true }, touchHold(['#runButton'], 1000, kField), 'runButton',
+    { runButton: 'Stop', menuShown: false }, 'the same: the press belongs to the button, released off it it does not click'],
+  ['a touch on the voltage bar\'s thumb slid to the right', { touch: true }, touchHold(['#voltageBar .thumb'], 700, ['#voltageBar', 100, 0]), 'voltageBar',
+    { voltageValue: '100 V', menuShown: false }, 'the same: the thumb follows the finger'],
+  ['a tap on the field', { touch: true }, tap(...kField), 'voltageBar', { menuShown: false }, 'the same'],
+  ['a long touch on the field', { touch: true }, touchHold(kField, 1000), 'openMeasuring', { menuShown: true },
+    'no menu on a long touch'],
+  ['a long touch on a caption', { touch: true }, touchHold(['#voltageCaption'], 1000), 'openMeasuring', { menuShown: true },
+    'no menu on a long touch'],
+  ['a long touch on the field, then Escape', { touch: true }, async (t) => { await touchHold(kField, 1000)(t); await keys('Escape')(t); },
+    'voltageBar', { menuShown: false }, 'no menu on a long touch'],
+];
+
+describe('input cases', () => {
+  for (const [name, options, act, focus, state, desktop] of cases) {
+    test(`${name} (desktop: ${desktop})`, async () => {
+      const { page, cdp, errors, close } = await openWindow(options);
+      await advance(page, 100);
+      assert.equal(await focused(page), 'voltageBar', 'the focus starts on the voltage bar');
+      const context = { page, cdp };
+      await act(context);
+      assert.equal(await focused(page), focus, 'focus');
+      const shown = await windowState(page);
+      for (const [key, value] of Object.entries(state)) assert.equal(shown[key], value, key);
+      if (context.seen) assert.equal(context.seen, 'fullscreen');
+      assert.deepEqual(errors, []);
+      await close();
+    });
+  }
+});
+
+describe('the measuring panel over the window', () => {
+  test('keeps the focus until it closes; the hidden controls take no key and no press', async () => {
+    const { page, errors, close } = await openWindow({ viewport: kSmall });
+    await page.keyboard.press('Control+m');
+    assert.equal(await page.getAttribute('#measuring', 'data-placement'), 'over');
+    const inWindow = () => page.evaluate(() => {
+      const active = document.activeElement;
+      return document.getElementById('window').contains(active) || document.getElementById('toolbar').contains(active);
+    });
+    for (const key of ['Tab', 'Shift+Tab']) {
+      for (let k = 0; k < 25; ++k) {
+        await page.keyboard.press(key);
+        assert.equal(await inWindow(), false, `${key} × ${k + 1} reached ${await focused(page)}`);
+      }
+    }
+    // Space from the panel's own background, and a press on the window's
+    // margin beside the panel, on the box and the run button, reach nothing.
+    const panel = await page.locator('#measuring').boundingBox();
+    await page.mouse.click(panel.x + 3, panel.y + panel.height - 3);
+    assert.equal(await focused(page), 'measuring');
+    await page.keyboard.press('Space');
+    const box = await centre(page, '#measureBox input');
+    await page.mouse.click(box.x, box.y);
+    await page.mouse.click(...Object.values(await centre(page, '#runButton')));
+    const state = await windowState(page);
+    assert.equal(state.measureBoxTicked, false, 'the hidden box');
+    assert.equal(state.runButton, 'Stop', 'the hidden button');
+    assert.equal(state.panelShown, true);
+
+    await page.keyboard.press('Escape');
+    assert.equal(await focused(page), 'voltageBar');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(page), 'runButton', 'the window takes the keys again');
+    assert.deepEqual(errors, []);
+    await close();
+  });
+});
+
+describe('the decimal separator', () => {
+  test('is read again when the browser\'s language changes; the next readout shows it', async () => {
+    const { page, close } = await openWindow();
+    await page.focus('#voltageBar');
+    await page.keyboard.press('End');
+    await page.click('#measureBox');
+    await advance(page, 2000);
+    assert.equal(await page.textContent('#timeValue'), '1,9');
+    await page.evaluate(() => {
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => 'en-GB', configurable: true });
+      window.dispatchEvent(new Event('languagechange'));
+    });
+    assert.equal(await page.textContent('#timeValue'), '1,9', 'as on the desktop, the readout changes with the next frame');
+    await advance(page, 1000);
+    assert.equal(await page.textContent('#timeValue'), '2.9');
+    await close();
+  });
+});

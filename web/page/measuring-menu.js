@@ -1,0 +1,126 @@
+// How the measuring panel opens, as the desktop's (ui/measuring_menu.cpp):
+// the window's context menu (right button, long touch, the context-menu
+// key) with its item and the languages, and Ctrl+M; Escape closes the menu,
+// then the panel.
+
+import { make } from './dom.js';
+import { isWindowControl, windowControl } from './focus.js';
+
+const kLongTouchMs = 600;
+
+export class MeasuringMenu {
+  // face: the window's face; text: the item's; panel: open(), close(),
+  // escapes() (whether Escape is the panel's now); languages: each
+  // { code, name }, named in itself; onLanguage(code) when one is chosen.
+  constructor({ face, text, panel, languages = [], onLanguage }) {
+    Object.assign(this, { face, panel, onLanguage });
+    this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
+    this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
+    this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
+    this.menu.append(this.item);
+    if (languages.length) this.menu.append(make('div', { role: 'separator', className: 'separator' }));
+    this.languageItems = languages.map(({ code, name }) => {
+      const item = make('button', { type: 'button', role: 'menuitemradio', id: `language-${code}`, lang: code }, name);
+      this.menu.append(item);
+      return item;
+    });
+    this.listen();
+  }
+
+  // The item's text in a new language, and which language is checked.
+  retranslate(text, language) {
+    this.item.firstChild.textContent = text;
+    this.showLanguage(language);
+  }
+
+  showLanguage(language) {
+    for (const item of this.languageItems) item.setAttribute('aria-checked', String(item.lang === language));
+  }
+
+  get element() { return this.menu; }
+
+  listen() {
+    this.face.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      let { clientX: x, clientY: y } = event;
+      // From the keyboard: on the control that has the focus.
+      if (event.button !== 2 && x === 0 && y === 0) {
+        const box = (document.activeElement ?? this.face).getBoundingClientRect();
+        x = box.left + box.width / 2;
+        y = box.top + box.height / 2;
+      }
+      this.show(x, y);
+    });
+    this.listenToLongTouch();
+
+    document.addEventListener('keydown', (event) => {
+      if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey && event.code === 'KeyM') {
+        event.preventDefault();
+        this.hide();
+        this.panel.open();
+      } else if (event.key === 'Escape') {
+        if (!this.menu.hidden) this.hide(true);
+        else if (this.panel.escapes()) this.panel.close();
+      }
+    });
+    this.item.addEventListener('click', () => {
+      this.hide();
+      this.panel.open();
+    });
+    for (const item of this.languageItems)
+      item.addEventListener('click', () => {
+        this.hide(true);
+        this.onLanguage?.(item.lang);
+      });
+    // Up and down move through the menu's items.
+    this.menu.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+      event.preventDefault();
+      const items = [...this.menu.querySelectorAll('button')];
+      const at = items.indexOf(document.activeElement);
+      items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (!this.menu.hidden && !this.menu.contains(event.target)) this.hide();
+    }, true);
+    this.menu.addEventListener('focusout', (event) => {
+      if (!this.menu.contains(event.relatedTarget)) this.hide();
+    });
+  }
+
+  // A long touch, where the browser sends no context menu of its own.
+  listenToLongTouch() {
+    let touch = null;
+    this.face.addEventListener('pointerdown', (event) => {
+      // A touch on a control belongs to the control (page/touch.js).
+      if (event.pointerType !== 'touch' || isWindowControl(event.target)) return;
+      const { clientX: x, clientY: y } = event;
+      touch = { x, y, timer: setTimeout(() => { touch = null; this.show(x, y); }, kLongTouchMs) };
+    });
+    const endTouch = (event) => {
+      if (!touch) return;
+      if (event.type === 'pointermove' && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) < 10) return;
+      clearTimeout(touch.timer);
+      touch = null;
+    };
+    for (const type of ['pointerup', 'pointercancel', 'pointermove']) this.face.addEventListener(type, endTouch);
+  }
+
+  show(x, y) {
+    if (this.menu.hidden) this.returnFocus = document.activeElement === document.body ? windowControl() : document.activeElement;
+    this.menu.hidden = false;
+    const width = this.menu.offsetWidth;
+    const height = this.menu.offsetHeight;
+    this.menu.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
+    this.menu.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
+    this.item.focus();
+  }
+
+  hide(restoreFocus = false) {
+    if (this.menu.hidden) return;
+    // Focus left in the hidden menu would fall to the page's body.
+    const hadFocus = this.menu.contains(document.activeElement);
+    this.menu.hidden = true;
+    if (restoreFocus || hadFocus) this.returnFocus?.focus?.();
+  }
+}
