@@ -26,7 +26,7 @@ export class MeasuringPanel {
   // { code, name }, offered in the menu; onLanguage(code) switches the page to
   // one, after which it calls retranslate().
   constructor({ core, measuring, tr, workers, measurement, face, stage, languages = [], onLanguage }) {
-    Object.assign(this, { core, face, stage, tr });
+    Object.assign(this, { core, face, stage, tr, languages, onLanguage });
     this.spoken = new Map();
     this.measuringTitle = measuring.title;
     this.widgets = measuring.widgets;
@@ -66,7 +66,8 @@ export class MeasuringPanel {
   }
 
   build({ measurement, workers }) {
-    this.menu = new MeasuringMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this, languages, onLanguage });
+    this.menu = new MeasuringMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this,
+      languages: this.languages, onLanguage: this.onLanguage });
     this.menu.showLanguage(this.tr.language);
     this.element = make('section', { id: 'measuring', role: 'dialog', 'aria-labelledby': 'measuringTitle', hidden: '' });
     const header = make('header');
