@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
@@ -328,6 +329,7 @@ struct WindowState {
     QStringList readouts;  // but the voltage's, whose unit is a text of the language
     double last_sample_seconds;
     double last_sample_rate;
+    QString voltages_field;  // as the user typed it in the measuring window
 
     bool operator==(const WindowState&) const = default;
 };
@@ -345,7 +347,8 @@ WindowState stateOf(MainWindow& form, const MainWindowControls& controls, Measur
             {controls.speedValue->text(), controls.passedValue->text(),
              controls.rateValue->text(), controls.timeValue->text().replace(QLatin1Char(','), QLatin1Char('.'))},
             menu.measuringWindow()->liveChart().trace().last().seconds,
-            menu.measuringWindow()->liveChart().trace().last().cumulative};
+            menu.measuringWindow()->liveChart().trace().last().cumulative,
+            menu.measuringWindow()->findChild<QLineEdit*>(QStringLiteral("voltagesEdit"))->text()};
 }
 
 // From the context menu, while measuring with the measuring window open:
@@ -367,6 +370,7 @@ TEST(WindowLanguageTest, SwitchingWhileMeasuringKeepsTheState)
     QTest::mouseClick(controls.measureBox, Qt::LeftButton, {}, QPoint(8, controls.measureBox->height() / 2));
     menu->openMeasuringWindow();
     MeasuringWindow& measuring = *menu->measuringWindow();
+    measuring.findChild<QLineEdit*>(QStringLiteral("voltagesEdit"))->setText(QStringLiteral("0:60:20"));
     for (int second = 0; second < 4; ++second) {
         clock.run(1000);
         measuring.liveChart().sampleMeasurement();
