@@ -405,9 +405,9 @@ describe('the desktop\'s results', () => {
 
   // The field after some frames equals the desktop window's, pixel for pixel,
   // at scale 1 and, drawn for a screen of that device pixel ratio, at the
-  // desktop's drawing at that ratio; 1.75 gives discs whose boxes round to
+  // desktop's drawing at that ratio; at 1.375 discs 27.5 and 16.5 pixels across round to
   // two sizes by where they lie.
-  for (const [seed, voltage, frames, ratio] of [[5, 0, 0, 1], [5, 40, 60, 1], [9, 100, 250, 1], [5, 40, 60, 2], [9, 100, 250, 1.5], [7, 60, 120, 1.75]]) {
+  for (const [seed, voltage, frames, ratio] of [[5, 0, 0, 1], [5, 40, 60, 1], [9, 100, 250, 1], [5, 40, 60, 2], [9, 100, 250, 1.5], [7, 60, 120, 1.375]]) {
     test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames, device ratio ${ratio}`, async () => {
       const folder = mkdtempSync(join(tmpdir(), 'kondrela-field-'));
       try {
