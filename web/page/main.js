@@ -4,7 +4,7 @@
 // session, and the page draws what the session's answer says changed.
 
 import { Changes as Change, loadCore } from '../core/kondrela-core.js';
-import { drawElectrodePanels, FieldPicture } from './drawing.js';
+import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
@@ -50,6 +50,8 @@ class KondrelaWindow {
       onBox: (ticked) => session.setMeasureBox(ticked),
     });
     this.field = new FieldPicture(this.parts.field, masks);
+    this.electrodes = new ElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, masks.largestScale);
+    this.fieldElectronsShown = false;
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
 
     session.setDecimalSeparator(decimalSeparator());
@@ -70,15 +72,8 @@ class KondrelaWindow {
   // before it is cleared and nothing after the electrons.
   showChanges(bits) {
     const session = this.session;
-    if (bits & Change.field) {
-      const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
-      this.field.clear();
-      this.field.drawAtoms(positions);
-      if (bits & Change.fieldElectrons) this.field.drawElectrons(positions);
-      this.field.show();
-    }
-    if (bits & Change.electrodes)
-      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session);
+    if (bits & Change.field) this.drawField((bits & Change.fieldElectrons) !== 0);
+    if (bits & Change.electrodes) this.electrodes.draw(session);
 
     if (bits & Change.measurementRestarted) this.onMeasurementRestarted?.();
 
@@ -87,6 +82,25 @@ class KondrelaWindow {
 
     if (bits & Change.runningChanged)
       this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
+  }
+
+  // The field from the session's positions: cleared, the atoms, and the
+  // electrons unless the session has not yet moved them.
+  drawField(withElectrons) {
+    const session = this.session;
+    const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
+    this.field.clear();
+    this.field.drawAtoms(positions);
+    if (withElectrons) this.field.drawElectrons(positions);
+    this.field.show();
+    this.fieldElectronsShown = withElectrons;
+  }
+
+  // The pictures at the displayed size in screen pixels, drawn anew from
+  // what they show.
+  setDeviceScale(scale) {
+    if (this.field.setScale(scale)) this.drawField(this.fieldElectronsShown);
+    if (this.electrodes.setScale(scale)) this.electrodes.draw(this.session);
   }
 
   // The value labels whose bits are set.
@@ -161,7 +175,7 @@ async function start() {
     const face = document.getElementById('window');
     face.hidden = false;
     const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
-    fitToStage(face, document.getElementById('stage'));
+    fitToStage(face, document.getElementById('stage'), (scale) => window_.setDeviceScale(scale));
     const measuring = new MeasuringPanel({
       core, measuring: windowJson.measuring, tr, workers: parameters.workers,
       measurement: () => ({ measuring: core.measuring(), elapsed: core.elapsed(), passed: core.passed() }),
