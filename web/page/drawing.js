@@ -15,10 +15,12 @@ const pixelOf = (rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (
 // A picture of logical size drawn at a scale: its bitmap holds the screen
 // pixels of its box, and the element is sized so that the browser shows them
 // one for one. Scales beyond the largest the discs are written for are drawn
-// at that largest and enlarged.
+// at that largest and enlarged. devicePixels(logical, scale) is the module's
+// rounding of a logical pixel to the screen's, the desktop's own.
 class Scaled {
-  constructor(canvas, largestScale) {
+  constructor(canvas, largestScale, devicePixels) {
     this.canvas = canvas;
+    this.devicePixels = devicePixels;
     this.logicalWidth = canvas.width;
     this.logicalHeight = canvas.height;
     this.largestScale = largestScale;
@@ -43,10 +45,7 @@ class Scaled {
 
   deviceHeight() { return Math.ceil(this.logicalHeight * this.scale); }
 
-  // A logical coordinate in screen pixels, rounded half up as the desktop
-  // rounds it, so that a box keeps its size wherever it lies whenever its
-  // size times the scale is whole.
-  toDevice(logical) { return this.scale === 1 ? logical : Math.floor(logical * this.scale + 0.5); }
+  toDevice(logical) { return this.devicePixels(logical, this.scale); }
 }
 
 // The pixels of a row from begin to end, left of clipBegin and from clipEnd
@@ -111,8 +110,8 @@ class DiscKind {
 }
 
 export class FieldPicture {
-  constructor(canvas, masks) {
-    this.picture = new Scaled(canvas, masks.largestScale);
+  constructor(canvas, masks, devicePixels) {
+    this.picture = new Scaled(canvas, masks.largestScale, devicePixels);
     this.context = canvas.getContext('2d', { alpha: false });
     this.atom = new DiscKind(masks.atom, masks.shapes);
     this.electron = new DiscKind(masks.electron, masks.shapes);
@@ -183,9 +182,9 @@ const cssColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 // Both electrode panels at a scale, as the desktop draws them at that device
 // pixel ratio.
 export class ElectrodePanels {
-  constructor(negative, positive, largestScale) {
-    this.negative = new Scaled(negative, largestScale);
-    this.positive = new Scaled(positive, largestScale);
+  constructor(negative, positive, largestScale, devicePixels) {
+    this.negative = new Scaled(negative, largestScale, devicePixels);
+    this.positive = new Scaled(positive, largestScale, devicePixels);
   }
 
   // Whether the bitmaps changed; they then want drawing anew.

@@ -49,8 +49,9 @@ class KondrelaWindow {
       onButton: (name) => this.press(name),
       onBox: (ticked) => session.setMeasureBox(ticked),
     });
-    this.field = new FieldPicture(this.parts.field, masks);
-    this.electrodes = new ElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, masks.largestScale);
+    const devicePixels = (logical, ratio) => session.devicePixels(logical, ratio);
+    this.field = new FieldPicture(this.parts.field, masks, devicePixels);
+    this.electrodes = new ElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, masks.largestScale, devicePixels);
     this.fieldElectronsShown = false;
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
 
