@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include "cell_font_size.h"
+#include "device_pixels.h"
 
 #include <algorithm>
 #include <array>
@@ -170,6 +171,11 @@ KondrelaElectrodePanels* kondrela_electrode_panels()
     std::copy(signs.row_tops.begin(), signs.row_tops.end(), panels.row_tops);
     panels.largest_cell = kondrela::kLargestSignCell;
     return &panels;
+}
+
+std::int32_t kondrela_device_pixels(std::int32_t logical, double ratio)
+{
+    return kondrela::to_device_pixels(logical, ratio);
 }
 
 double kondrela_elapsed() { return session().world().elapsed; }

@@ -13,9 +13,9 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
+import { launchBrowser } from './browser.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
@@ -25,10 +25,7 @@ const sweepTool = join(nativeBuild, 'tools/sweep/kondrela-sweep');
 let browser;
 let scratch;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
   scratch = mkdtempSync(join(tmpdir(), 'kondrela-measuring-'));
 });
 after(async () => {

@@ -4,7 +4,7 @@
 // session, and the page draws what the session's answer says changed.
 
 import { Changes as Change, loadCore } from '../core/kondrela-core.js';
-import { drawElectrodePanels, FieldPicture } from './drawing.js';
+import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
@@ -53,7 +53,10 @@ class KondrelaWindow {
       onButton: (name) => this.press(name),
       onBox: (ticked) => session.setMeasureBox(ticked),
     });
-    this.field = new FieldPicture(this.parts.field, masks);
+    const devicePixels = (logical, ratio) => session.devicePixels(logical, ratio);
+    this.field = new FieldPicture(this.parts.field, masks, devicePixels);
+    this.electrodes = new ElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, masks.largestScale, devicePixels);
+    this.fieldElectronsShown = false;
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
     this.windowJson = windowJson;
     this.runButtonTurned = false;  // it shows the form's caption until first pressed
@@ -80,15 +83,8 @@ class KondrelaWindow {
   // before it is cleared and nothing after the electrons.
   showChanges(bits) {
     const session = this.session;
-    if (bits & Change.field) {
-      const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
-      this.field.clear();
-      this.field.drawAtoms(positions);
-      if (bits & Change.fieldElectrons) this.field.drawElectrons(positions);
-      this.field.show();
-    }
-    if (bits & Change.electrodes)
-      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session);
+    if (bits & Change.field) this.drawField((bits & Change.fieldElectrons) !== 0);
+    if (bits & Change.electrodes) this.electrodes.draw(session);
 
     if (bits & Change.measurementRestarted) this.onMeasurementRestarted?.();
 
@@ -99,6 +95,25 @@ class KondrelaWindow {
       this.runButtonTurned = true;
       this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
     }
+  }
+
+  // The field from the session's positions: cleared, the atoms, and the
+  // electrons unless the session has not yet moved them.
+  drawField(withElectrons) {
+    const session = this.session;
+    const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
+    this.field.clear();
+    this.field.drawAtoms(positions);
+    if (withElectrons) this.field.drawElectrons(positions);
+    this.field.show();
+    this.fieldElectronsShown = withElectrons;
+  }
+
+  // The pictures at the displayed size in screen pixels, drawn anew from
+  // what they show.
+  setDeviceScale(scale) {
+    if (this.field.setScale(scale)) this.drawField(this.fieldElectronsShown);
+    if (this.electrodes.setScale(scale)) this.electrodes.draw(this.session);
   }
 
   // The value labels whose bits are set.
@@ -192,7 +207,7 @@ async function start() {
     const face = document.getElementById('window');
     face.hidden = false;
     const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
-    fitToStage(face, document.getElementById('stage'));
+    fitToStage(face, document.getElementById('stage'), (scale) => window_.setDeviceScale(scale));
     const switchLanguage = (code) => {
       tr.setLanguage(code);
       document.documentElement.lang = code;
