@@ -195,6 +195,6 @@ std::int32_t kondrela_text_buffer_size() { return static_cast<std::int32_t>(text
 
 const std::int32_t* kondrela_atom_x() { return &session().world().atom_x[0][0]; }
 const std::int32_t* kondrela_atom_y() { return &session().world().atom_y[0][0]; }
-const std::int32_t* kondrela_electron_x() { return session().world().elec_x; }
-const std::int32_t* kondrela_electron_y() { return session().world().elec_y; }
+const std::int32_t* kondrela_electron_x() { return session().world().electron_x; }
+const std::int32_t* kondrela_electron_y() { return session().world().electron_y; }
 }
