@@ -29,15 +29,6 @@
 
 namespace {
 
-QString textOf(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
-
 using C = MainWindowControls;
 
 struct Caption {

@@ -25,15 +25,6 @@
 
 namespace {
 
-QString textOf(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
-
 // The width and height a control needs to show its whole text, in its own
 // font, with what its style draws around the text.
 QSize neededSize(const QWidget* widget)

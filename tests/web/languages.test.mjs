@@ -7,38 +7,21 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
+import { launchBrowser } from './browser.mjs';
+import { openWindow as openPageWindow } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser?.close());
 
 // A page with the browser's preferred languages set as navigator.languages.
-async function openWindow(query, languages = ['cs-CZ'], viewport = { width: 1014, height: 663 }) {
-  const context = await browser.newContext({ viewport, locale: languages[0] ?? 'cs-CZ' });
-  await context.addInitScript((list) => {
-    Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
-  }, languages);
-  const page = await context.newPage();
-  const errors = [];
-  const warnings = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-    if (message.type() === 'warning') warnings.push(message.text());
-  });
-  await page.goto(new URL(query, baseUrl).href);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
-  return { page, errors, warnings, close: () => context.close() };
-}
+const openWindow = (query, languages = ['cs-CZ'], viewport) =>
+  openPageWindow(browser, new URL(query, baseUrl).href, { languages, viewport });
 
 const caption = (page) => page.locator('#voltageCaption').textContent();
 

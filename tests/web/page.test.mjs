@@ -12,9 +12,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
 import { launchBrowser } from './browser.mjs';
+import { openWindow as openPageWindow } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
@@ -26,27 +26,8 @@ before(async () => {
 });
 after(async () => browser?.close());
 
-// A fresh page of the window; the page's errors and warnings are collected.
-async function openWindow(query = '', { viewport = { width: 1014, height: 663 }, locale = 'cs-CZ', context } = {}) {
-  const ownContext = context ?? (await browser.newContext({ viewport, locale }));
-  const page = await ownContext.newPage();
-  const policyViolations = await watchPolicy(ownContext, page);
-  const errors = [];
-  const warnings = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-    if (message.type() === 'warning') warnings.push(message.text());
-  });
-  await page.goto(new URL(query, baseUrl).href);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
-  // Closing fails on any breach of the server's Content-Security-Policy.
-  const close = async () => {
-    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
-    await (context ? page.close() : ownContext.close());
-  };
-  return { page, errors, warnings, close };
-}
+// A fresh page of the window (window.mjs).
+const openWindow = (query = '', options = {}) => openPageWindow(browser, new URL(query, baseUrl).href, options);
 
 const text = (page, id) => page.locator(`#${id}`).textContent();
 const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
