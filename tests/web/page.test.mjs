@@ -423,7 +423,8 @@ describe('offline', () => {
     const context = await browser.newContext({ locale: 'cs-CZ' });
     const first = await openWindow('?seed=6', { context });
     await first.page.evaluate(() => navigator.serviceWorker.ready);
-    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null || true);
+    // The worker takes the page over at once; the reload below must come from it.
+    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
     await context.setOffline(true);
     await first.page.reload();
     await first.page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 15000 });
