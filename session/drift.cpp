@@ -24,8 +24,8 @@ long double step_length(std::int32_t from_x, std::int32_t from_y, std::int32_t t
 void DriftMeter::restart(const World& world)
 {
     for (std::size_t k = 1; k <= kElectrons; ++k) {
-        last_x_[k] = world.elec_x[k];
-        last_y_[k] = world.elec_y[k];
+        last_x_[k] = world.electron_x[k];
+        last_y_[k] = world.electron_y[k];
     }
     frames_ = 0;
     advance_ = 0;
@@ -35,10 +35,10 @@ void DriftMeter::restart(const World& world)
 void DriftMeter::record(const World& world)
 {
     for (std::size_t k = 1; k <= kElectrons; ++k) {
-        advance_ += advance_between(last_x_[k], world.elec_x[k]);
-        path_ += step_length(last_x_[k], last_y_[k], world.elec_x[k], world.elec_y[k]);
-        last_x_[k] = world.elec_x[k];
-        last_y_[k] = world.elec_y[k];
+        advance_ += advance_between(last_x_[k], world.electron_x[k]);
+        path_ += step_length(last_x_[k], last_y_[k], world.electron_x[k], world.electron_y[k]);
+        last_x_[k] = world.electron_x[k];
+        last_y_[k] = world.electron_y[k];
     }
     ++frames_;
 }

@@ -17,7 +17,7 @@ void ElectronFollow::pick(const World& world, int electron)
     frames_ = 0;
     advance_ = 0;
     path_ = 0;
-    add_point(world.elec_x[electron], world.elec_y[electron], false);
+    add_point(world.electron_x[electron], world.electron_y[electron], false);
 }
 
 int ElectronFollow::nearest(const World& world, std::int32_t x, std::int32_t y)
@@ -25,8 +25,8 @@ int ElectronFollow::nearest(const World& world, std::int32_t x, std::int32_t y)
     int nearest = 0;
     std::int64_t nearest_square = std::int64_t{kPickReach} * kPickReach;
     for (int k = 1; k <= kElectrons; ++k) {
-        const std::int64_t dx = world.elec_x[k] - x;
-        const std::int64_t dy = world.elec_y[k] - y;
+        const std::int64_t dx = world.electron_x[k] - x;
+        const std::int64_t dy = world.electron_y[k] - y;
         // The later electron is drawn on top, so it wins a tie.
         if (dx * dx + dy * dy <= nearest_square) {
             nearest = k;
@@ -41,8 +41,8 @@ void ElectronFollow::record(const World& world)
     if (electron_ == 0)
         return;
     const TrailPoint last = trail_point(size_ - 1);
-    const std::int32_t x = world.elec_x[electron_];
-    const std::int32_t y = world.elec_y[electron_];
+    const std::int32_t x = world.electron_x[electron_];
+    const std::int32_t y = world.electron_y[electron_];
     const std::int32_t advance = advance_between(last.x, x);
     advance_ += advance;
     path_ += step_length(last.x, last.y, x, y);

@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include "cell_font_size.h"
+#include "device_pixels.h"
 #include "follow_marks.h"
 
 #include <algorithm>
@@ -182,6 +183,11 @@ KondrelaElectrodePanels* kondrela_electrode_panels()
     return &panels;
 }
 
+std::int32_t kondrela_device_pixels(std::int32_t logical, double ratio)
+{
+    return kondrela::to_device_pixels(logical, ratio);
+}
+
 double kondrela_elapsed() { return session().world().elapsed; }
 double kondrela_passed() { return static_cast<double>(session().world().passed); }
 
@@ -199,8 +205,8 @@ std::int32_t kondrela_text_buffer_size() { return static_cast<std::int32_t>(text
 
 const std::int32_t* kondrela_atom_x() { return &session().world().atom_x[0][0]; }
 const std::int32_t* kondrela_atom_y() { return &session().world().atom_y[0][0]; }
-const std::int32_t* kondrela_electron_x() { return session().world().elec_x; }
-const std::int32_t* kondrela_electron_y() { return session().world().elec_y; }
+const std::int32_t* kondrela_electron_x() { return session().world().electron_x; }
+const std::int32_t* kondrela_electron_y() { return session().world().electron_y; }
 
 std::uint32_t kondrela_follow_at(std::int32_t x, std::int32_t y) { return bits_of(session().follow_at(x, y)); }
 std::uint32_t kondrela_follow_next() { return bits_of(session().follow_next()); }
@@ -248,5 +254,6 @@ std::int32_t kondrela_follow_marks()
 
 const std::int32_t* kondrela_follow_trail_pixels() { return follow_marks.trail.data(); }
 std::int32_t kondrela_follow_span_count() { return follow_marks.span_count; }
+std::int32_t kondrela_follow_trail_rgb() { return static_cast<std::int32_t>(kondrela::kTrailRgb); }
 const std::int32_t* kondrela_follow_spans() { return follow_spans.data(); }
 }

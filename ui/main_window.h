@@ -93,6 +93,7 @@ private:
     void showChanges(const kondrela::Changes& changes);
     void showValueLabels(std::uint32_t labels);
     void readDecimalSeparator();
+    void retranslate();
     void announcePictureStateChange();
 
     IntervalTimer paceTimer;
@@ -102,4 +103,6 @@ private:
     kondrela::Session session_;
     std::unique_ptr<kondrela::FollowMarks> follow_marks_ = std::make_unique<kondrela::FollowMarks>();
     QString decimal_separator_;
+    // The run button shows its form's caption until it is first pressed.
+    bool run_button_turned_ = false;
 };

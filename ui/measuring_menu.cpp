@@ -2,9 +2,11 @@
 
 #include "main_window.h"
 #include "measuring_window.h"
+#include "window_language.h"
 #include "window_placement.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -18,13 +20,15 @@ QKeySequence MeasuringMenu::shortcut()
 MeasuringMenu::MeasuringMenu(MainWindow* form)
     : QObject(form)
     , form_(form)
-    , open_action_(new QAction(tr("Měření proudu…"), this))
-    , follow_next_action_(new QAction(tr("Sledovat další elektron"), this))
-    , let_go_action_(new QAction(tr("Pustit sledovaný elektron"), this))
-    , slow_motion_action_(new QAction(tr("Zpomalit (1, 1/2, 1/5, 1/10)"), this))
-    , single_frame_action_(new QAction(tr("Jeden snímek (když animace stojí)"), this))
+    , open_action_(new QAction(this))
+    , follow_next_action_(new QAction(this))
+    , let_go_action_(new QAction(this))
+    , slow_motion_action_(new QAction(this))
+    , single_frame_action_(new QAction(this))
+    , language_group_(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("measuringMenu"));
+    showTexts();
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
     open_action_->setShortcut(shortcut());
     open_action_->setShortcutVisibleInContextMenu(true);
@@ -52,6 +56,42 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     form_->addAction(follow_next_action_);
     form_->addAction(let_go_action_);
     form_->installEventFilter(this);
+
+    for (const QString& language : windowLanguages()) {
+        QAction* action = language_group_->addAction(languageName(language));
+        action->setObjectName(QStringLiteral("language_") + language);
+        action->setData(language);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [language] {
+            if (WindowTranslation* translation = WindowTranslation::current())
+                translation->setLanguage(language);
+        });
+    }
+    showCurrentLanguage();
+}
+
+// Set again whenever the language changes.
+void MeasuringMenu::showTexts()
+{
+    open_action_->setText(tr("Měření proudu…"));
+    follow_next_action_->setText(tr("Sledovat další elektron"));
+    let_go_action_->setText(tr("Pustit sledovaný elektron"));
+    slow_motion_action_->setText(tr("Zpomalit (1, 1/2, 1/5, 1/10)"));
+    single_frame_action_->setText(tr("Jeden snímek (když animace stojí)"));
+}
+
+QList<QAction*> MeasuringMenu::languageActions() const
+{
+    return language_group_->actions();
+}
+
+void MeasuringMenu::showCurrentLanguage()
+{
+    const WindowTranslation* translation = WindowTranslation::current();
+    for (QAction* action : language_group_->actions()) {
+        action->setEnabled(translation != nullptr);
+        action->setChecked(translation != nullptr && action->data().toString() == translation->language());
+    }
 }
 
 // The measuring window's sweep is stopped and its workers joined here, while
@@ -75,6 +115,9 @@ QMenu* MeasuringMenu::menu()
         menu_->addSeparator();
         menu_->addAction(slow_motion_action_);
         menu_->addAction(single_frame_action_);
+        menu_->addSeparator();
+        menu_->addActions(language_group_->actions());
+        connect(menu_, &QMenu::aboutToShow, this, &MeasuringMenu::showCurrentLanguage);
     }
     return menu_;
 }
@@ -122,6 +165,10 @@ bool MeasuringMenu::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::Close && window_)
             window_->close();
+        if (event->type() == QEvent::LanguageChange) {
+            showTexts();
+            showCurrentLanguage();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The main window's context menu, which leads to the measuring window: the
-// right mouse button anywhere on the window or the context-menu key opens it,
-// and its one item's shortcut works without it. The window's face stays as it
-// is; nothing is added to it.
+// The main window's context menu, which leads to the measuring window, follows
+// an electron, slows the model down or steps it, and switches the language of
+// every window: the right mouse button anywhere on the window or the
+// context-menu key opens it, and the items' shortcuts work without it. The
+// window's face stays as it is; nothing is added to it.
 
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -13,6 +15,7 @@
 
 class MeasuringWindow;
 class QAction;
+class QActionGroup;
 class QContextMenuEvent;
 class QMenu;
 class MainWindow;
@@ -31,6 +34,11 @@ public:
     // Following one electron: the next one (F) and letting go (Escape).
     QAction* followNextAction() const { return follow_next_action_; }
     QAction* letGoAction() const { return let_go_action_; }
+    // One checkable item per language the program offers, each named in
+    // itself, in the menu's order; the one of the current language is
+    // checked. They switch through the living WindowTranslation and are
+    // disabled without one.
+    QList<QAction*> languageActions() const;
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -44,6 +52,8 @@ protected:
 private:
     void placeBesideForm();
     QPoint menuPosition(const QContextMenuEvent& event) const;
+    void showCurrentLanguage();
+    void showTexts();
 
     MainWindow* form_;
     QAction* open_action_;
@@ -51,6 +61,7 @@ private:
     QAction* let_go_action_;
     QAction* slow_motion_action_;
     QAction* single_frame_action_;
+    QActionGroup* language_group_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own
 };

@@ -22,8 +22,8 @@ std::unique_ptr<World> spread_world()
 {
     auto world = std::make_unique<World>();
     for (int k = 1; k <= kElectrons; ++k) {
-        world->elec_x[k] = 20 + k % 30 * 30;
-        world->elec_y[k] = 20 + k / 30 * 30;
+        world->electron_x[k] = 20 + k % 30 * 30;
+        world->electron_y[k] = 20 + k / 30 * 30;
     }
     return world;
 }
@@ -49,21 +49,21 @@ TEST(Drift, AdvanceCountsWrapsTheShortWayRound)
 TEST(Drift, SpeedsRatioAndImpliedCurrentOfKnownMoves)
 {
     auto world = spread_world();
-    world->elec_x[2] = 1;
+    world->electron_x[2] = 1;
     DriftMeter meter;
     meter.restart(*world);
     // Three frames: electron 1 moves 3 left and 4 down twice, electron 2
     // moves 5 left, leaves at the left and comes back at the right (1 pixel
     // of advance), then moves 2 to the right; the others stand.
-    world->elec_x[1] -= 3;
-    world->elec_y[1] += 4;
-    world->elec_x[2] = -4;
+    world->electron_x[1] -= 3;
+    world->electron_y[1] += 4;
+    world->electron_x[2] = -4;
     meter.record(*world);
-    world->elec_x[1] -= 3;
-    world->elec_y[1] += 4;
-    world->elec_x[2] = kWrapRight;
+    world->electron_x[1] -= 3;
+    world->electron_y[1] += 4;
+    world->electron_x[2] = kWrapRight;
     meter.record(*world);
-    world->elec_x[2] = kWrapRight + 2;
+    world->electron_x[2] = kWrapRight + 2;
     meter.record(*world);
 
     const DriftFigures figures = meter.figures(kFramesPerSecond);
@@ -84,10 +84,10 @@ TEST(Follow, TrailBreaksWhereTheElectronWrapsAndKeepsTheLastTenSeconds)
 {
     auto world = spread_world();
     ElectronFollow follow;
-    world->elec_x[5] = 2;
+    world->electron_x[5] = 2;
     follow.pick(*world, 5);
     for (const std::int32_t x : {-3, kWrapRight, kWrapRight - 3}) {
-        world->elec_x[5] = x;
+        world->electron_x[5] = x;
         follow.record(*world);
     }
     ASSERT_EQ(follow.trail_size(), 4);
@@ -102,7 +102,7 @@ TEST(Follow, TrailBreaksWhereTheElectronWrapsAndKeepsTheLastTenSeconds)
     EXPECT_DOUBLE_EQ(figures.path_speed, 10 / (3.0 / kFramesPerSecond));
 
     for (int frame = 0; frame < 3 * kTrailFrames; ++frame) {
-        world->elec_x[5] = 300 + frame % 50;
+        world->electron_x[5] = 300 + frame % 50;
         follow.record(*world);
     }
     EXPECT_EQ(follow.trail_size(), kTrailFrames + 1) << "10 s of frames and the point they start from";
@@ -118,12 +118,12 @@ TEST(FollowMarks, TheTrailsLinesJoinNeighboursOnlyAndTheMarkIsARingedDisc)
     mark_followed(follow, *marks);
     EXPECT_EQ(marks->trail_pixels + marks->span_count, 0) << "nothing followed, nothing marked";
 
-    world->elec_x[3] = 4;
-    world->elec_y[3] = 200;
+    world->electron_x[3] = 4;
+    world->electron_y[3] = 200;
     follow.pick(*world, 3);
     for (const auto& [x, y] : {std::pair{0, 204}, std::pair{-4, 204}, std::pair{kWrapRight, 205}, std::pair{920, 207}}) {
-        world->elec_x[3] = x;
-        world->elec_y[3] = y;
+        world->electron_x[3] = x;
+        world->electron_y[3] = y;
         follow.record(*world);
     }
     mark_followed(follow, *marks);
@@ -146,12 +146,12 @@ TEST(FollowMarks, TheTrailsLinesJoinNeighboursOnlyAndTheMarkIsARingedDisc)
 TEST(Follow, PicksTheNearestWithinReachOnly)
 {
     auto world = spread_world();
-    const std::int32_t x = world->elec_x[7];
-    const std::int32_t y = world->elec_y[7];
+    const std::int32_t x = world->electron_x[7];
+    const std::int32_t y = world->electron_y[7];
     EXPECT_EQ(ElectronFollow::nearest(*world, x + 1, y), 7);
     EXPECT_EQ(ElectronFollow::nearest(*world, x, y + kPickReach), 7) << "straight below, at the reach";
-    world->elec_x[8] = x + 3;
-    world->elec_y[8] = y;
+    world->electron_x[8] = x + 3;
+    world->electron_y[8] = y;
     EXPECT_EQ(ElectronFollow::nearest(*world, x + 2, y), 8);
     EXPECT_EQ(ElectronFollow::nearest(*world, 900, 500), 0);
     EXPECT_EQ(ElectronFollow::next(0), 1);
@@ -164,7 +164,7 @@ TEST(SessionFollow, PickAgainLetsGoRegenerationLetsGoStopAndStartKeep)
     for (int frame = 0; frame < 5; ++frame)
         session->frame();
     const World& world = session->world();
-    const Changes picked = session->follow_at(world.elec_x[9], world.elec_y[9]);
+    const Changes picked = session->follow_at(world.electron_x[9], world.electron_y[9]);
     EXPECT_TRUE(picked.field && picked.field_electrons) << "the field is drawn again with the electron marked";
     const std::int32_t followed = session->followed_electron();
     ASSERT_NE(followed, 0);
@@ -176,10 +176,10 @@ TEST(SessionFollow, PickAgainLetsGoRegenerationLetsGoStopAndStartKeep)
     EXPECT_EQ(session->followed_electron(), followed) << "a stop and start keep it";
     EXPECT_EQ(session->followed().trail_size(), 1 + 10);
     const TrailPoint last = session->followed().trail_point(10);
-    EXPECT_EQ(last.x, world.elec_x[followed]);
-    EXPECT_EQ(last.y, world.elec_y[followed]);
+    EXPECT_EQ(last.x, world.electron_x[followed]);
+    EXPECT_EQ(last.y, world.electron_y[followed]);
 
-    EXPECT_TRUE(session->follow_at(world.elec_x[followed], world.elec_y[followed]).field);
+    EXPECT_TRUE(session->follow_at(world.electron_x[followed], world.electron_y[followed]).field);
     EXPECT_EQ(session->followed_electron(), 0) << "the same again lets go";
 
     EXPECT_EQ(session->follow_next().field, true);
@@ -253,7 +253,7 @@ TEST(SessionSlowMotion, ASingleFrameRunsOnlyWhileStoppedAndTicksNoClock)
     const Changes changes = session->single_frame();
     EXPECT_TRUE(changes.field && changes.field_electrons);
     EXPECT_EQ(session->clock_ticks(), ticks);
-    EXPECT_TRUE(std::equal(std::begin(expected.elec_x), std::end(expected.elec_x), std::begin(session->world().elec_x)))
+    EXPECT_TRUE(std::equal(std::begin(expected.electron_x), std::end(expected.electron_x), std::begin(session->world().electron_x)))
         << "exactly one frame";
 }
 

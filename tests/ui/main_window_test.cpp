@@ -35,16 +35,16 @@ World startup_lattice()
 
 bool same_electron_positions(const World& a, const World& b)
 {
-    return std::memcmp(a.elec_x, b.elec_x, sizeof a.elec_x) == 0
-        && std::memcmp(a.elec_y, b.elec_y, sizeof a.elec_y) == 0;
+    return std::memcmp(a.electron_x, b.electron_x, sizeof a.electron_x) == 0
+        && std::memcmp(a.electron_y, b.electron_y, sizeof a.electron_y) == 0;
 }
 
 // Whether a later electron's disc (box x - 6 to x + 5) covers the point.
 bool covered_by_electron_after(const World& world, int k, int x, int y)
 {
     for (int j = k + 1; j <= kondrela::kElectrons; ++j)
-        if (x >= world.elec_x[j] - 6 && x <= world.elec_x[j] + 5 && y >= world.elec_y[j] - 6
-            && y <= world.elec_y[j] + 5)
+        if (x >= world.electron_x[j] - 6 && x <= world.electron_x[j] + 5 && y >= world.electron_y[j] - 6
+            && y <= world.electron_y[j] + 5)
             return true;
     return false;
 }
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
 
     const World& world = mainWindow.world();
     EXPECT_EQ(world.voltage, 0);
-    EXPECT_EQ(world.jitter_step, 2);
+    EXPECT_EQ(world.hop_length, 2);
     EXPECT_TRUE(world.running);
     EXPECT_EQ(world.circuit_closed, 0);
     EXPECT_EQ(world.elapsed, 0.0);
@@ -263,8 +263,8 @@ TEST_F(MainWindowTest, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
 
     const QImage image = field();
     for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world.elec_x[k];
-        const int y = world.elec_y[k];
+        const int x = world.electron_x[k];
+        const int y = world.electron_y[k];
         if (image.rect().contains(x, y) && !covered_by_electron_after(world, k, x, y)) {
             EXPECT_EQ(rgb(image, x, y), kRed) << "electron " << k;
         }
@@ -450,13 +450,13 @@ TEST_F(MainWindowTest, SpeedBarSetsTheHopLength)
     auto* speed = controls.speedBar;
     QTest::keyClick(speed, Qt::Key_End);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("5"));
-    EXPECT_EQ(mainWindow.world().jitter_step, 6);
+    EXPECT_EQ(mainWindow.world().hop_length, 6);
     QTest::keyClick(speed, Qt::Key_Left);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
-    EXPECT_EQ(mainWindow.world().jitter_step, 5);
+    EXPECT_EQ(mainWindow.world().hop_length, 5);
     QTest::keyClick(speed, Qt::Key_Home);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("1"));
-    EXPECT_EQ(mainWindow.world().jitter_step, 2);
+    EXPECT_EQ(mainWindow.world().hop_length, 2);
 }
 
 TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
@@ -498,8 +498,8 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
     EXPECT_NE(after, before);
     const World& world = mainWindow.world();
     for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world.elec_x[k];
-        const int y = world.elec_y[k];
+        const int x = world.electron_x[k];
+        const int y = world.electron_y[k];
         if (after.rect().contains(x, y) && !covered_by_electron_after(world, k, x, y)) {
             EXPECT_EQ(rgb(after, x, y), kRed) << "electron " << k;
         }
@@ -675,15 +675,15 @@ TEST_F(MainWindowTest, AClickFollowsAnElectronTheKeysGoOnAndLetGoAndTheFieldCome
     const QImage unmarked = field();
     const World& world = mainWindow.world();
     int k = 1;
-    while (!QRect(12, 12, 897, 497).contains(world.elec_x[k], world.elec_y[k]))
+    while (!QRect(12, 12, 897, 497).contains(world.electron_x[k], world.electron_y[k]))
         ++k;
-    const int picked = kondrela::ElectronFollow::nearest(world, world.elec_x[k], world.elec_y[k]);
+    const int picked = kondrela::ElectronFollow::nearest(world, world.electron_x[k], world.electron_y[k]);
 
-    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.elec_x[k], world.elec_y[k]));
+    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.electron_x[k], world.electron_y[k]));
     ASSERT_EQ(mainWindow.session().followed_electron(), picked);
     const QImage marked = field();
-    EXPECT_EQ(rgb(marked, world.elec_x[picked], world.elec_y[picked]), kFollowedYellow);
-    EXPECT_EQ(rgb(marked, world.elec_x[picked] + 8, world.elec_y[picked]), kBlack) << "the thick ring";
+    EXPECT_EQ(rgb(marked, world.electron_x[picked], world.electron_y[picked]), kFollowedYellow);
+    EXPECT_EQ(rgb(marked, world.electron_x[picked] + 8, world.electron_y[picked]), kBlack) << "the thick ring";
     EXPECT_EQ(count_of(marked, kFollowedYellow), 113) << "a disc of radius 6, nothing else yellow";
 
     QTest::keyClick(&mainWindow, Qt::Key_F);
@@ -692,8 +692,8 @@ TEST_F(MainWindowTest, AClickFollowsAnElectronTheKeysGoOnAndLetGoAndTheFieldCome
     EXPECT_EQ(mainWindow.session().followed_electron(), 0);
     EXPECT_EQ(field(), unmarked) << "with nothing followed the field is as before";
 
-    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.elec_x[k], world.elec_y[k]));
-    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.elec_x[k], world.elec_y[k]));
+    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.electron_x[k], world.electron_y[k]));
+    QTest::mouseClick(controls.field, Qt::LeftButton, {}, QPoint(world.electron_x[k], world.electron_y[k]));
     EXPECT_EQ(mainWindow.session().followed_electron(), 0) << "the same again lets go";
     EXPECT_EQ(field(), unmarked);
 }

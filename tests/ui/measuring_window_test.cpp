@@ -87,14 +87,18 @@ protected:
     {
         QMenu* menu = menuOf(mainWindow).menu();
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
-        // The measuring window first, then the teaching entries, each with its key.
+        // The measuring window first, then the teaching entries, each with its
+        // key, and the languages last, each group after a separator.
+        const QList<QAction*> languages = menuOf(mainWindow).languageActions();
         QStringList items;
-        for (const QAction* action : menu->actions())
-            if (!action->isSeparator())
-                items << action->objectName() + QLatin1Char(' ') + action->shortcut().toString();
-        ASSERT_EQ(items, QStringList({QStringLiteral("openMeasuringWindow Ctrl+M"), QStringLiteral("followNextElectron F"),
-                                      QStringLiteral("letGoElectron Esc"), QStringLiteral("slowMotion S"),
-                                      QStringLiteral("singleFrame .")}));
+        for (const QAction* action : menu->actions().mid(0, menu->actions().size() - languages.size()))
+            items << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->objectName() + QLatin1Char(' ') + action->shortcut().toString());
+        ASSERT_EQ(items, QStringList({QStringLiteral("openMeasuringWindow Ctrl+M"), QStringLiteral("-"),
+                                      QStringLiteral("followNextElectron F"), QStringLiteral("letGoElectron Esc"),
+                                      QStringLiteral("-"), QStringLiteral("slowMotion S"),
+                                      QStringLiteral("singleFrame ."), QStringLiteral("-")}));
+        EXPECT_EQ(menu->actions().mid(items.size()), languages);
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
         EXPECT_TRUE(item->isShortcutVisibleInContextMenu());

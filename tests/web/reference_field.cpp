@@ -1,8 +1,9 @@
 // Saves the desktop window's field as PNG after it has started from a seed,
 // its voltage bar has been set and some frames have been drawn, on Qt's
-// offscreen platform at a device pixel ratio of 1:
+// offscreen platform at a device pixel ratio (1 unless given), in the
+// bitmap's screen pixels:
 //
-//   web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [FOLLOWED]
+//   web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [RATIO [FOLLOWED]]
 //
 // With FOLLOWED, electron FOLLOWED is followed from the start (the key for
 // the next electron pressed that many times).
@@ -18,16 +19,16 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [FOLLOWED]\n");
+    if (argc < 5 || argc > 7) {
+        std::fprintf(stderr, "usage: web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [RATIO [FOLLOWED]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("QT_SCALE_FACTOR", argc >= 6 ? QByteArray(argv[5]) : QByteArray("1"));
     QApplication application(argc, argv);
     MainWindow window(nullptr, static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
     window.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(std::atoi(argv[2]));
-    for (int press = argc == 6 ? std::atoi(argv[5]) : 0; press > 0; --press)
+    for (int press = argc == 7 ? std::atoi(argv[6]) : 0; press > 0; --press)
         window.followNext();
     for (int frame = std::atoi(argv[3]); frame > 0; --frame)
         window.showNextFrame();

@@ -41,6 +41,8 @@
 // What to draw, read after a call:
 //   voltage(), speed(), running(), measuring(), readoutsLive(), signsShown(),
 //   signScale()                      numbers and booleans
+//   devicePixels(logical, ratio)     a logical pixel in screen pixels at a device pixel
+//                                    ratio (session/device_pixels.h)
 //   electrodePanels(cellHeightAt)    the panels' geometry (session/electrode_signs.h):
 //                                    { shown, cellHeight, fontPixels, panelRgb, edgeRgb,
 //                                    signRgb, rowTops, negative, positive }, each panel
@@ -67,9 +69,9 @@
 //                                    the followed one go), the next one, none; each
 //                                    returns its changes
 //   followedElectron()               1..180, or 0 for none
-//   followMarks()                    { trail: Int32Array of x, y pairs, spans: [{ x, y,
-//                                    width, rgb }] }: the pixels that mark it on the
-//                                    field (session/follow_marks.h), copies
+//   followMarks()                    { trail: Int32Array of x, y pairs, trailRgb, spans:
+//                                    [{ x, y, width, rgb }] }: the logical pixels that
+//                                    mark it on the field (session/follow_marks.h), copies
 //   driftFigures()                   { seconds, driftSpeed, pathSpeed, ratio,
 //                                    impliedCurrent, countedCurrent, followed: { seconds,
 //                                    netAdvance, driftSpeed, pathSpeed } } (session/drift.h)
@@ -182,6 +184,8 @@ class Core {
   signsShown() { return this.#api.kondrela_signs_shown() !== 0; }
   signScale() { return this.#api.kondrela_sign_scale(); }
   // The block's layout is KondrelaElectrodePanels in session/session_api.h.
+  devicePixels(logical, ratio) { return this.#api.kondrela_device_pixels(logical, ratio); }
+
   electrodePanels(cellHeightAt) {
     const api = this.#api;
     const at = api.kondrela_electrode_panels();
@@ -252,7 +256,7 @@ class Core {
     const block = new Int32Array(buffer, api.kondrela_follow_spans(), 4 * count);
     const spans = Array.from({ length: count }, (_, k) =>
       ({ x: block[4 * k], y: block[4 * k + 1], width: block[4 * k + 2], rgb: block[4 * k + 3] }));
-    return { trail, spans };
+    return { trail, trailRgb: api.kondrela_follow_trail_rgb(), spans };
   }
 
   driftFigures() {

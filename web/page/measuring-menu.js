@@ -1,6 +1,8 @@
 // How the measuring panel opens, as the desktop's (ui/measuring_menu.cpp):
 // the window's context menu (right button, long touch, the context-menu
-// key) with its one item, and Ctrl+M; Escape closes the menu, then the panel.
+// key) with its item, the items the window adds (following an electron, slow
+// motion, one frame) and the languages, and Ctrl+M; Escape closes the menu,
+// then the panel.
 
 import { make } from './dom.js';
 import { isWindowControl, windowControl } from './focus.js';
@@ -9,31 +11,56 @@ const kLongTouchMs = 600;
 
 export class MeasuringMenu {
   // face: the window's face; text: the item's; panel: open(), close(),
-  // escapes() (whether Escape is the panel's now).
-  constructor({ face, text, panel }) {
-    Object.assign(this, { face, panel });
+  // escapes() (whether Escape is the panel's now); languages: each
+  // { code, name }, named in itself; onLanguage(code) when one is chosen.
+  constructor({ face, text, panel, languages = [], onLanguage }) {
+    Object.assign(this, { face, panel, onLanguage });
     this.keyItems = new Map();
+    this.addedItems = [];
     this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
     this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
     this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
     this.menu.append(this.item);
+    this.languageSeparator = languages.length ? make('div', { role: 'separator', className: 'separator' }) : null;
+    if (this.languageSeparator) this.menu.append(this.languageSeparator);
+    this.languageItems = languages.map(({ code, name }) => {
+      const item = make('button', { type: 'button', role: 'menuitemradio', id: `language-${code}`, lang: code }, name);
+      this.menu.append(item);
+      return item;
+    });
     this.listen();
+  }
+
+  // The items' texts in a new language, and which language is checked.
+  retranslate(text, language) {
+    this.item.firstChild.textContent = text;
+    for (const { label, text: textNow } of this.addedItems) label.textContent = textNow();
+    this.showLanguage(language);
+  }
+
+  showLanguage(language) {
+    for (const item of this.languageItems) item.setAttribute('aria-checked', String(item.lang === language));
   }
 
   get element() { return this.menu; }
 
-  // One more item, below a separator before the first: id, text, shortcut
-  // (as shown, e.g. 'F'), code (KeyboardEvent.code of its key, or 'Escape',
-  // which it gets only when neither the menu nor the panel takes it), act().
-  addItem({ id, text, shortcut, code, act }) {
-    if (this.menu.children.length === 1) this.menu.append(make('div', { role: 'separator' }));
+  // One more item before the languages, after a separator when it is the
+  // first added or separated: id, text() (its text in the language now),
+  // shortcut (as shown, e.g. 'F'), code (KeyboardEvent.code of its key, or
+  // 'Escape', which it gets only when neither the menu nor the panel takes
+  // it), act().
+  addItem({ id, text, shortcut, code, act, separated = false }) {
+    const place = (element) => this.menu.insertBefore(element, this.languageSeparator);
+    if (separated || this.addedItems.length === 0) place(make('div', { role: 'separator', className: 'separator' }));
+    const label = make('span', {}, text());
     const item = make('button', { type: 'button', role: 'menuitem', id, 'aria-keyshortcuts': code === 'Escape' ? 'Escape' : shortcut });
-    item.append(make('span', {}, text), make('span', { className: 'shortcut' }, shortcut));
+    item.append(label, make('span', { className: 'shortcut' }, shortcut));
     item.addEventListener('click', () => {
       this.hide(true);
       act();
     });
-    this.menu.append(item);
+    place(item);
+    this.addedItems.push({ label, text });
     if (code === 'Escape') this.escapeItem = { act };
     else this.keyItems.set(code, { act });
   }
@@ -62,8 +89,10 @@ export class MeasuringMenu {
         else if (this.panel.escapes()) this.panel.close();
         else this.escapeItem?.act();
       } else if (!event.ctrlKey && !event.altKey && !event.metaKey) {
+        // The window's keys, as the desktop's shortcuts live on the main
+        // window: what is typed in the panel stays the panel's.
         const item = this.keyItems.get(event.code);
-        if (item && this.menu.hidden) {
+        if (item && this.menu.hidden && !this.panel.element?.contains(event.target)) {
           event.preventDefault();
           item.act();
         }
@@ -72,6 +101,19 @@ export class MeasuringMenu {
     this.item.addEventListener('click', () => {
       this.hide();
       this.panel.open();
+    });
+    for (const item of this.languageItems)
+      item.addEventListener('click', () => {
+        this.hide(true);
+        this.onLanguage?.(item.lang);
+      });
+    // Up and down move through the menu's items.
+    this.menu.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+      event.preventDefault();
+      const items = [...this.menu.querySelectorAll('button')];
+      const at = items.indexOf(document.activeElement);
+      items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
     });
     document.addEventListener('pointerdown', (event) => {
       if (!this.menu.hidden && !this.menu.contains(event.target)) this.hide();
