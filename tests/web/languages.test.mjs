@@ -152,14 +152,14 @@ describe('switching the language', () => {
     assert.ok(before.passed !== 0 && before.elapsed > 3, JSON.stringify(before));
 
     const cases = [
-      ['de', 'Spannung:', 'Start', 'Messung der Stromstärke – Kondrela kovů', ','],
-      ['cs', 'napětí:', 'start', 'Měření proudu – Kondrela kovů', ','],
-      ['uk', 'напруга:', 'старт', 'Вимірювання сили струму – Kondrela kovů', ','],
-      ['en', 'voltage:', 'start', 'Measuring the current – Kondrela kovů', '.'],
-      ['pl', 'napięcie:', 'start', 'Pomiar natężenia prądu – Kondrela kovů', ','],
-      ['sk', 'napätie:', 'štart', 'Meranie prúdu – Kondrela kovů', ','],
+      ['de', 'Spannung:', 'Start', 'Messung der Stromstärke – Kondrela kovů', ',', 'Nächstes Elektron verfolgen'],
+      ['cs', 'napětí:', 'start', 'Měření proudu – Kondrela kovů', ',', 'Sledovat další elektron'],
+      ['uk', 'напруга:', 'старт', 'Вимірювання сили струму – Kondrela kovů', ',', 'Стежити за наступним електроном'],
+      ['en', 'voltage:', 'start', 'Measuring the current – Kondrela kovů', '.', 'Follow the next electron'],
+      ['pl', 'napięcie:', 'start', 'Pomiar natężenia prądu – Kondrela kovů', ',', 'Śledź następny elektron'],
+      ['sk', 'napätie:', 'štart', 'Meranie prúdu – Kondrela kovů', ',', 'Sledovať ďalší elektrón'],
     ];
-    for (const [language, voltage, run, title, point] of cases) {
+    for (const [language, voltage, run, title, point, follow] of cases) {
       await page.locator('#field').click({ button: 'right' });
       const item = page.locator(`#language-${language}`);
       assert.ok(await item.isVisible(), language);
@@ -171,6 +171,7 @@ describe('switching the language', () => {
       assert.equal(new URL(page.url()).searchParams.get('lang'), language);
       assert.match(await page.locator('#timeValue').textContent(), new RegExp(`^\\d+\\${point}\\d$`));
       assert.equal(await page.locator(`#language-${language}`).getAttribute('aria-checked'), 'true');
+      assert.equal(await page.locator('#followNext span').first().textContent(), follow);
       assert.deepEqual(await pageState(page), before, language);
     }
     // The address alone brings the choice back.

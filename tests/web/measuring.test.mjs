@@ -36,8 +36,8 @@ after(async () => {
 const kWide = { width: 1700, height: 720 };
 const kNarrow = { width: 1014, height: 663 };
 
-async function openPage(query = '', viewport = kWide) {
-  const context = await browser.newContext({ viewport, locale: 'cs-CZ', acceptDownloads: true });
+async function openPage(query = '', viewport = kWide, deviceScaleFactor = 1) {
+  const context = await browser.newContext({ viewport, locale: 'cs-CZ', acceptDownloads: true, deviceScaleFactor });
   const page = await context.newPage();
   const policyViolations = await watchPolicy(context, page);
   const errors = [];
@@ -219,26 +219,27 @@ describe('live current', () => {
     await close();
   });
 
-  test('tells the session\'s drift figures and a followed electron\'s, a click on the field following it', async () => {
-    const { page, close } = await openPage('?seed=4&clock=manual');
+  // On a high-density screen too, where the field's bitmap has more pixels
+  // than the session's field.
+  for (const ratio of [1, 2]) test(`tells the session's drift figures and a followed electron's, a click on the field following it (device ratio ${ratio})`, async () => {
+    const { page, close } = await openPage('?seed=4&clock=manual', kWide, ratio);
     await page.keyboard.press('Control+m');
     await page.focus('#voltageBar');
     await page.keyboard.press('End');
     await page.click('#measureBox');
     await page.evaluate(() => window.kondrelaTest.advance(500));
-    // The canvas may be shown scaled: click where an electron well inside
-    // the field is drawn.
+    // The field may be shown scaled, its bitmap in screen pixels: click
+    // where an electron well inside the field (921 logical pixels wide) is.
     const picked = await page.evaluate(() => {
-      const canvas = document.getElementById('field');
-      const box = canvas.getBoundingClientRect();
-      const scale = box.width / canvas.width;
+      const box = document.getElementById('field').getBoundingClientRect();
+      const scale = box.width / 921;
       let k = 90;
       while (window.kondrelaTest.electron(k).x < 10 || window.kondrelaTest.electron(k).x > 910) ++k;
       const { x, y } = window.kondrelaTest.electron(k);
-      return { x: box.left + (x + 0.5) * scale, y: box.top + (y + 0.5) * scale };
+      return { k, x: box.left + (x + 0.5) * scale, y: box.top + (y + 0.5) * scale };
     });
     await page.mouse.click(picked.x, picked.y);
-    assert.notEqual(await page.evaluate(() => window.kondrelaTest.followedElectron), 0);
+    assert.equal(await page.evaluate(() => window.kondrelaTest.followedElectron), picked.k);
     const before = await page.textContent('#liveDrift');
     await page.evaluate(() => window.kondrelaTest.advance(2000));
     await page.waitForFunction((text) => document.getElementById('liveDrift').textContent !== text, before);
