@@ -11,6 +11,7 @@
 
 #include <follow_marks.h>
 #include <session.h>
+#include <start_settings.h>
 #include <world.h>
 
 #include <QString>
@@ -55,6 +56,16 @@ public:
     void slowDownNext();
     void showSingleFrame();
     const kondrela::Session& session() const { return session_; }
+
+    // A worksheet's settings (start_settings.h), applied after the start-up
+    // (whose seed is settings.seed); the controls then show them.
+    void applyStartSettings(const kondrela::StartSettings& settings);
+    // The language a copied link asks the page for; empty for Czech.
+    void setLinkLanguage(const QString& language) { link_language_ = language; }
+    // The link to the web page at the settings the window stands at, and
+    // the context menu's copy of it to the clipboard.
+    QString startLink() const;
+    void copyStartLink();
 
     // What the program's own tests look at and hold steady: the piece of
     // metal, and the separator of the time readout.
@@ -102,4 +113,5 @@ private:
     kondrela::Session session_;
     std::unique_ptr<kondrela::FollowMarks> follow_marks_ = std::make_unique<kondrela::FollowMarks>();
     QString decimal_separator_;
+    QString link_language_;
 };

@@ -23,6 +23,7 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     , let_go_action_(new QAction(tr("Pustit sledovaný elektron"), this))
     , slow_motion_action_(new QAction(tr("Zpomalit (1, 1/2, 1/5, 1/10)"), this))
     , single_frame_action_(new QAction(tr("Jeden snímek (když animace stojí)"), this))
+    , copy_link_action_(new QAction(tr("Kopírovat odkaz na toto nastavení"), this))
 {
     setObjectName(QStringLiteral("measuringMenu"));
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
@@ -51,6 +52,11 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     form_->addAction(single_frame_action_);
     form_->addAction(follow_next_action_);
     form_->addAction(let_go_action_);
+    copy_link_action_->setObjectName(QStringLiteral("copyStartLink"));
+    copy_link_action_->setShortcut(QKeySequence(Qt::Key_L));
+    copy_link_action_->setShortcutVisibleInContextMenu(true);
+    connect(copy_link_action_, &QAction::triggered, form_, &MainWindow::copyStartLink);
+    form_->addAction(copy_link_action_);
     form_->installEventFilter(this);
 }
 
@@ -75,6 +81,8 @@ QMenu* MeasuringMenu::menu()
         menu_->addSeparator();
         menu_->addAction(slow_motion_action_);
         menu_->addAction(single_frame_action_);
+        menu_->addSeparator();
+        menu_->addAction(copy_link_action_);
     }
     return menu_;
 }

@@ -31,6 +31,8 @@ public:
     // Following one electron: the next one (F) and letting go (Escape).
     QAction* followNextAction() const { return follow_next_action_; }
     QAction* letGoAction() const { return let_go_action_; }
+    // A link to the web page at the window's settings, to the clipboard (L).
+    QAction* copyLinkAction() const { return copy_link_action_; }
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -51,6 +53,7 @@ private:
     QAction* let_go_action_;
     QAction* slow_motion_action_;
     QAction* single_frame_action_;
+    QAction* copy_link_action_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own
 };

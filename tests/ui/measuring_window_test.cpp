@@ -94,7 +94,7 @@ protected:
                 items << action->objectName() + QLatin1Char(' ') + action->shortcut().toString();
         ASSERT_EQ(items, QStringList({QStringLiteral("openMeasuringWindow Ctrl+M"), QStringLiteral("followNextElectron F"),
                                       QStringLiteral("letGoElectron Esc"), QStringLiteral("slowMotion S"),
-                                      QStringLiteral("singleFrame .")}));
+                                      QStringLiteral("singleFrame ."), QStringLiteral("copyStartLink L")}));
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
         EXPECT_TRUE(item->isShortcutVisibleInContextMenu());
