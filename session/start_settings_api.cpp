@@ -68,6 +68,11 @@ std::uint32_t kondrela_apply_start_settings()
     return api_change_bits(kondrela::apply_start_settings(api_session(), taken));
 }
 
+std::int32_t kondrela_measure_box_ticked()
+{
+    return api_session().measure_box_ticked() ? 1 : 0;
+}
+
 std::int32_t kondrela_start_query(std::int32_t language_size)
 {
     const std::string_view language(start_text.data(), fits(0, language_size) ? static_cast<std::size_t>(language_size) : 0);

@@ -26,6 +26,8 @@ std::int64_t KONDRELA_EXPORT(kondrela_start_seed)();
 // The settings taken, applied to the session just started up
 // (kondrela::apply_start_settings); returns its change bits.
 std::uint32_t KONDRELA_EXPORT(kondrela_apply_start_settings)();
+// The session's measure box, which a front-end's form shows.
+std::int32_t KONDRELA_EXPORT(kondrela_measure_box_ticked)();
 // The query of a link to the session as it stands, with lang= from the
 // language_size bytes in the text block when there are any; written into the
 // block, returns its length.

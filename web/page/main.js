@@ -8,7 +8,8 @@ import { drawElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
-import { readParameters } from './params.js';
+import { readParameters, readStartSettings } from './params.js';
+import { LinkDialog, pageLink } from './link.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
 import { extendTestHook } from './test-hooks.js';
@@ -58,13 +59,27 @@ class KondrelaWindow {
     addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
-    this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, parameters.seed));
+    this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, session.startSeed()));
+    this.applyStartSettings();
     this.announcePictureStateChange();
     this.pace = new Pace({
       session,
       manual: parameters.manualClock,
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
+  }
+
+  // The link's start settings, taken by the session; the form then shows
+  // where it stands, as ui/main_window_start.cpp does.
+  applyStartSettings() {
+    const session = this.session;
+    const changes = session.applyStartSettings();
+    for (const [control, value] of [[this.parts.voltageBarControl, session.voltage()], [this.parts.speedBarControl, session.speed()]]) {
+      control.value = value;
+      control.show();
+    }
+    this.parts.measureBoxInput.checked = session.measureBoxTicked();
+    this.showChanges(changes);
   }
 
   // What ui/main_window.cpp's showChanges does. Nothing is drawn on the field
@@ -180,6 +195,7 @@ async function start() {
     document.title = windowJson.title;
     const face = document.getElementById('window');
     face.hidden = false;
+    readStartSettings(core, parameters.settings);
     const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
     fitToStage(face, document.getElementById('stage'));
     const measuring = new MeasuringPanel({
@@ -194,6 +210,9 @@ async function start() {
     measuring.menu.addItem({ id: 'singleFrame', text: tr('singleFrame'), shortcut: '.', code: 'Period',
       act: () => window_.showChanges(core.singleFrame()) });
     measuring.menu.addItem({ id: 'letGo', text: tr('letGo'), shortcut: 'Esc', code: 'Escape', act: () => window_.letGo() });
+    const linkDialog = new LinkDialog({ tr, link: () => pageLink(core, parameters.language) });
+    measuring.menu.addItem({ id: 'copyStartLink', text: tr('copyStartLink'), shortcut: 'L', code: 'KeyL', act: () => linkDialog.copy() });
+    measuring.menu.addItem({ id: 'showLinkCode', text: tr('showLinkCode'), shortcut: 'Q', code: 'KeyQ', act: () => linkDialog.open() });
     window_.parts.voltageBar.focus();
     exposeTestHook(window_, parameters, measuring);
   } catch (error) {
@@ -215,6 +234,17 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     get passed() { return kondrelaWindow.session.passed(); },
     get followedElectron() { return kondrelaWindow.session.followedElectron(); },
     get driftFigures() { return kondrelaWindow.session.driftFigures(); },
+    get settings() {
+      const session = kondrelaWindow.session;
+      const parts = kondrelaWindow.parts;
+      return {
+        voltage: parts.voltageBarControl.value, speed: parts.speedBarControl.value, measure: parts.measureBoxInput.checked,
+        running: session.running(), pace: session.slowMotion(), follow: session.followedElectron(),
+        voltageValue: parts.voltageValue.textContent, speedValue: parts.speedValue.textContent,
+        runButton: parts.runButton.textContent, sessionVoltage: session.voltage(), sessionSpeed: session.speed(),
+        measuring: session.measuring(),
+      };
+    },
     electron(k) { return { x: kondrelaWindow.session.electronX()[k], y: kondrelaWindow.session.electronY()[k] }; },
     get measuring() { return measuring; },
     // ms of the manual clock, the page keeping up; or one displayed frame
