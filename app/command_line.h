@@ -1,6 +1,10 @@
 #pragma once
-// The program's command line: --help, --version and --language, beside the
-// options every Qt program understands (-platform, -style, ...).
+// The program's command line: --help, --version, --language and the start
+// settings a worksheet asks for (--voltage, --speed, --measure, --stopped,
+// --pace, --follow, --seed), beside the options every Qt program understands
+// (-platform, -style, ...).
+
+#include <start_settings.h>
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +16,7 @@ struct CommandLine {
     QString text;      // the help, the version line, or the one-line error
     QString language;  // of the window's texts as --language gives it; empty without it
     QString platform;  // a -platform given on the command line, else empty
+    kondrela::StartSettings start;  // what the window starts at
 };
 
 // Reads the arguments, the program's own name first. Needs a

@@ -63,7 +63,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    MainWindow window;
+    MainWindow window(nullptr, command_line.start.seed);
+    window.applyStartSettings(command_line.start);
     window.show();
     return application.exec();
 }

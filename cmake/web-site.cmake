@@ -39,7 +39,8 @@ ExternalProject_Add(kondrela_core_wasm
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
 
-# ---- The page's tools' packages (an XML reader), as the lockfile has them.
+# ---- The page's tools' packages (an XML reader) and the QR code encoder, as
+# the lockfile has them.
 set(npm_stamp "${root}/node_modules/.package-lock.json")
 add_custom_command(OUTPUT "${npm_stamp}"
   COMMAND "${KONDRELA_NPM}" ci --no-audit --no-fund
@@ -96,6 +97,16 @@ add_custom_command(OUTPUT "${site}/page/window.json" "${site}/index.html"
   COMMENT "The page's face and texts"
   VERBATIM)
 list(APPEND site_files page/window.json index.html)
+
+# The QR code encoder of the npm package qrcode, as one ES module the page
+# loads when it shows a link as a code (web/page/link.js).
+add_custom_command(OUTPUT "${site}/vendor/qrcode.js"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/vendor"
+  COMMAND "${KONDRELA_NODE}" "${root}/web/tools/qrcode-module.mjs" "${site}/vendor/qrcode.js"
+  DEPENDS "${root}/web/tools/qrcode-module.mjs" "${npm_stamp}"
+  COMMENT "The QR code encoder"
+  VERBATIM)
+list(APPEND site_files vendor/qrcode.js)
 
 add_custom_command(OUTPUT "${site}/page/disc-masks.json"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/page"

@@ -65,6 +65,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     // same at every start; the electrons are not.
     place_atoms(world_);
     seed_random_source(world_, seed);
+    electron_seed_ = world_.rand_seed;
     seed_electrons(world_);
     follow_.let_go();
     drift_.restart(world_);
@@ -135,6 +136,7 @@ Changes Session::regenerate(std::optional<std::uint32_t> seed)
 {
     place_atoms(world_);
     seed_random_source(world_, seed);
+    electron_seed_ = world_.rand_seed;
     clear_dynamics(world_);
     seed_electrons(world_);
     thermal_hops(world_);
@@ -234,6 +236,14 @@ Changes Session::follow_next()
     return field_changes();
 }
 
+Changes Session::follow(std::int32_t electron)
+{
+    if (electron < 1 || electron > kElectrons)
+        return {};
+    follow_.pick(world_, electron);
+    return field_changes();
+}
+
 Changes Session::let_go()
 {
     if (follow_.electron() == 0)
@@ -248,10 +258,6 @@ Changes Session::field_changes() const
     changes.field = true;
     changes.field_electrons = electrons_shown_;
     return changes;
-}
-
-namespace {
-constexpr std::array<std::int32_t, 4> kSlowMotionDivisors{1, 2, 5, 10};
 }
 
 bool Session::set_slow_motion(std::int32_t divisor)

@@ -33,6 +33,9 @@ constexpr std::int64_t kClockTickMicroseconds = 1'000'000 / kClockTicksPerSecond
 // model catches up this far and no further, so a stall brings no burst of
 // frames that would freeze the front-end longer still.
 constexpr std::int64_t kCatchUpMicroseconds = 250'000;
+// The slow motion's divisors of real time, in the order the next one goes
+// round them.
+inline constexpr std::array<std::int32_t, 4> kSlowMotionDivisors{1, 2, 5, 10};
 
 // The value labels a front-end shows for the session, a bit each in
 // Changes::value_labels.
@@ -143,6 +146,9 @@ public:
     Changes follow_at(std::int32_t x, std::int32_t y);
     Changes follow_next();
     Changes let_go();
+    // Follows the electron of that index, 1..kElectrons; any other index
+    // changes nothing.
+    Changes follow(std::int32_t electron);
     const ElectronFollow& followed() const { return follow_; }
     std::int32_t followed_electron() const { return follow_.electron(); }
 
@@ -168,6 +174,10 @@ public:
     // not tick for it, as no model time passes. Running, it changes nothing.
     Changes single_frame();
 
+    // The seed the present electrons were seeded from, the clock's when none
+    // was given: a start-up from it seeds them alike.
+    std::uint32_t electron_seed() const { return electron_seed_; }
+
     const World& world() const { return world_; }
     // For tests and tools that set up a world by hand.
     World& world() { return world_; }
@@ -185,6 +195,7 @@ private:
     DriftMeter drift_;
     bool electrons_shown_ = false;
     std::int32_t slow_motion_ = 1;
+    std::uint32_t electron_seed_ = 0;
     std::int64_t slowed_remainder_ = 0;
     bool measure_box_ = false;
     bool readouts_live_ = false;

@@ -2,6 +2,8 @@
 
 #include "session.h"
 
+#include "api_session.h"
+
 #include "cell_font_size.h"
 #include "device_pixels.h"
 #include "follow_marks.h"
@@ -57,6 +59,16 @@ std::uint32_t bits_of(const kondrela::Changes& changes)
 }
 
 } // namespace
+
+kondrela::Session& api_session()
+{
+    return session();
+}
+
+std::uint32_t api_change_bits(const kondrela::Changes& changes)
+{
+    return bits_of(changes);
+}
 
 extern "C" {
 

@@ -117,6 +117,15 @@
         <translation>Kondrela kovů could not start: %1</translation>
     </message>
     <message>
+        <source>Ukázat odkaz jako QR kód</source>
+        <translation>Show the link as a QR code</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení</source>
+        <comment>the title above the QR code</comment>
+        <translation>A link to these settings</translation>
+    </message>
+    <message>
         <source>Kondrela kovů potřebuje JavaScript.</source>
         <translation>Kondrela kovů needs JavaScript.</translation>
     </message>
@@ -356,6 +365,10 @@
     <message>
         <source>Měření proudu…</source>
         <translation>Measuring the current…</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Copy a link to these settings</translation>
     </message>
     <message>
         <source>Sledovat další elektron</source>

@@ -11,6 +11,7 @@
 
 #include <follow_marks.h>
 #include <session.h>
+#include <start_settings.h>
 #include <world.h>
 
 #include <QString>
@@ -55,6 +56,15 @@ public:
     void slowDownNext();
     void showSingleFrame();
     const kondrela::Session& session() const { return session_; }
+
+    // A worksheet's settings (start_settings.h), applied after the start-up
+    // (whose seed is settings.seed); the controls then show them.
+    void applyStartSettings(const kondrela::StartSettings& settings);
+    // The link to the web page at the settings the window stands at, in the
+    // window's language (none without a translation installed), and
+    // the context menu's copy of it to the clipboard.
+    QString startLink() const;
+    void copyStartLink();
 
     // What the program's own tests look at and hold steady: the piece of
     // metal, and the separator of the time readout.

@@ -25,6 +25,7 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     , let_go_action_(new QAction(this))
     , slow_motion_action_(new QAction(this))
     , single_frame_action_(new QAction(this))
+    , copy_link_action_(new QAction(this))
     , language_group_(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("measuringMenu"));
@@ -55,6 +56,11 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     form_->addAction(single_frame_action_);
     form_->addAction(follow_next_action_);
     form_->addAction(let_go_action_);
+    copy_link_action_->setObjectName(QStringLiteral("copyStartLink"));
+    copy_link_action_->setShortcut(QKeySequence(Qt::Key_L));
+    copy_link_action_->setShortcutVisibleInContextMenu(true);
+    connect(copy_link_action_, &QAction::triggered, form_, &MainWindow::copyStartLink);
+    form_->addAction(copy_link_action_);
     form_->installEventFilter(this);
 
     for (const QString& language : windowLanguages()) {
@@ -78,6 +84,7 @@ void MeasuringMenu::showTexts()
     let_go_action_->setText(tr("Pustit sledovaný elektron"));
     slow_motion_action_->setText(tr("Zpomalit (1, 1/2, 1/5, 1/10)"));
     single_frame_action_->setText(tr("Jeden snímek (když animace stojí)"));
+    copy_link_action_->setText(tr("Kopírovat odkaz na toto nastavení"));
 }
 
 QList<QAction*> MeasuringMenu::languageActions() const
@@ -115,6 +122,8 @@ QMenu* MeasuringMenu::menu()
         menu_->addSeparator();
         menu_->addAction(slow_motion_action_);
         menu_->addAction(single_frame_action_);
+        menu_->addSeparator();
+        menu_->addAction(copy_link_action_);
         menu_->addSeparator();
         menu_->addActions(language_group_->actions());
         connect(menu_, &QMenu::aboutToShow, this, &MeasuringMenu::showCurrentLanguage);

@@ -39,6 +39,8 @@ public:
     // checked. They switch through the living WindowTranslation and are
     // disabled without one.
     QList<QAction*> languageActions() const;
+    // A link to the web page at the window's settings, to the clipboard (L).
+    QAction* copyLinkAction() const { return copy_link_action_; }
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -61,6 +63,7 @@ private:
     QAction* let_go_action_;
     QAction* slow_motion_action_;
     QAction* single_frame_action_;
+    QAction* copy_link_action_;
     QActionGroup* language_group_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own

@@ -70,6 +70,37 @@ run_case "--help names every language" 0 stdout 'LANGUAGE: cs, en, sk, uk,' -- -
 run_case "--help names every language, to the last" 0 stdout ' de or pl\. Without it' -- --help
 run_case "language without value" 2 stderr "^kondrela: Missing value after '--language'\." -- --language
 
+# The start settings of a worksheet: each wrong value is refused with what
+# was expected, before any display is looked for. OPTION VALUE EXPECTED
+while read -r option value expected; do
+  run_case "$option '$value'" 2 stderr "^kondrela: wrong $option '$value'; expected $expected\.\$" -- "$option" "$value"
+done <<'CASES'
+--voltage 101 a whole number of volts from 0 to 100
+--voltage -1 a whole number of volts from 0 to 100
+--voltage 6O a whole number of volts from 0 to 100
+--voltage 60.5 a whole number of volts from 0 to 100
+--speed 0 a whole number from 1 to 5
+--speed 6 a whole number from 1 to 5
+--pace 3 1, 2, 5 or 10 \(the model at 1, 1/2, 1/5 or 1/10 of its pace\)
+--pace 1/5 1, 2, 5 or 10 \(the model at 1, 1/2, 1/5 or 1/10 of its pace\)
+--follow 0 an electron's number from 1 to 180
+--follow 181 an electron's number from 1 to 180
+--seed 4294967296 a whole number from 0 to 4294967295
+--seed 12x a whole number from 0 to 4294967295
+CASES
+run_case "empty voltage" 2 stderr "^kondrela: wrong --voltage ''; expected a whole number of volts" -- --voltage ''
+run_case "voltage without value" 2 stderr "^kondrela: Missing value after '--voltage'\." -- --voltage
+run_case "a flag given a value" 2 stderr "^kondrela: Unexpected value after '--measure'\." -- --measure=1
+run_case "the first wrong setting is told" 2 stderr "^kondrela: wrong --speed '9'" -- --speed 9 --seed x
+run_case "--help lists the start settings" 0 stdout '--stopped +Start with the animation stopped' -- --help
+# Good settings start the window (offscreen, so it runs on until stopped).
+runtime="$(mktemp -d)"
+run_case "all start settings" 124 stderr '' QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" TIMEOUT=3 -- \
+  --voltage 60 --speed 3 --measure --stopped --pace 5 --follow 12 --seed 4294967295
+run_case "lowest start settings" 124 stderr '' QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" TIMEOUT=3 -- \
+  --voltage 0 --speed 1 --pace 1 --follow 1 --seed 0
+rm -rf "$runtime"
+
 # No display at all: a short message and status 1, in the environment's
 # language; LC_ALL wins over LANG.
 no_display_en='^kondrela: there is no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\.'

@@ -97,7 +97,8 @@ protected:
         ASSERT_EQ(items, QStringList({QStringLiteral("openMeasuringWindow Ctrl+M"), QStringLiteral("-"),
                                       QStringLiteral("followNextElectron F"), QStringLiteral("letGoElectron Esc"),
                                       QStringLiteral("-"), QStringLiteral("slowMotion S"),
-                                      QStringLiteral("singleFrame ."), QStringLiteral("-")}));
+                                      QStringLiteral("singleFrame ."), QStringLiteral("-"),
+                                      QStringLiteral("copyStartLink L"), QStringLiteral("-")}));
         EXPECT_EQ(menu->actions().mid(items.size()), languages);
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));

@@ -29,4 +29,5 @@ address="$(head -n 1 "$address_file")kondrela/"
 echo "== web page tests at $address"
 KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build" \
   node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs tests/web/input.test.mjs \
-    tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/serve.test.mjs tests/web/long-run.test.mjs tests/web/languages.test.mjs
+    tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/serve.test.mjs tests/web/long-run.test.mjs tests/web/languages.test.mjs \
+    tests/web/worksheet.test.mjs

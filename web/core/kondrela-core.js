@@ -83,7 +83,8 @@
 // each job in a file of its own beside this one (their methods are this
 // object's): the sweep's fields, book and progress (core-sweep.js), one
 // headless run (core-run.js), the live current and its chart (core-live.js),
-// the charts' rules (core-chart.js).
+// the charts' rules (core-chart.js); the start settings of a link and the
+// link written back (core-start.js).
 // compileCore(source) compiles the module once, for loadCore in several workers.
 
 import { chartMethods } from './core-chart.js';
@@ -91,6 +92,7 @@ import { liveMethods } from './core-live.js';
 import { moduleFrom, wasiImports } from './core-loading.js';
 import { ModuleMemory } from './core-memory.js';
 import { runMethods } from './core-run.js';
+import { startMethods } from './core-start.js';
 import { sweepMethods } from './core-sweep.js';
 
 export const Changes = Object.freeze({
@@ -147,7 +149,8 @@ class Core {
   constructor(api) {
     this.#api = api;
     const memory = new ModuleMemory(api);
-    Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory));
+    Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory),
+      startMethods(api, memory));
     this.FRAMES_PER_SECOND = api.kondrela_frames_per_second();
     this.CLOCK_TICKS_PER_SECOND = api.kondrela_clock_ticks_per_second();
     this.CATCH_UP_MS = api.kondrela_catch_up_milliseconds();

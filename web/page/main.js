@@ -8,7 +8,8 @@ import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
-import { chooseLanguage, readParameters } from './params.js';
+import { chooseLanguage, readParameters, readStartSettings } from './params.js';
+import { LinkDialog, pageLink } from './link.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
 import { extendTestHook } from './test-hooks.js';
@@ -71,13 +72,27 @@ class KondrelaWindow {
     });
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
-    this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, parameters.seed));
+    this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, session.startSeed()));
+    this.applyStartSettings();
     this.announcePictureStateChange();
     this.pace = new Pace({
       session,
       manual: parameters.manualClock,
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
+  }
+
+  // The link's start settings, taken by the session; the form then shows
+  // where it stands, as ui/main_window_start.cpp does.
+  applyStartSettings() {
+    const session = this.session;
+    const changes = session.applyStartSettings();
+    for (const [control, value] of [[this.parts.voltageBarControl, session.voltage()], [this.parts.speedBarControl, session.speed()]]) {
+      control.value = value;
+      control.show();
+    }
+    this.parts.measureBoxInput.checked = session.measureBoxTicked();
+    this.showChanges(changes);
   }
 
   // What ui/main_window.cpp's showChanges does. Nothing is drawn on the field
@@ -227,6 +242,7 @@ async function start() {
     document.title = windowJson.title;
     const face = document.getElementById('window');
     face.hidden = false;
+    readStartSettings(core, parameters.settings);
     const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
     fitToStage(face, document.getElementById('stage'), (scale) => window_.setDeviceScale(scale));
     const switchLanguage = (code) => {
@@ -256,6 +272,10 @@ async function start() {
       act: () => { window_.pace.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
     menu.addItem({ id: 'singleFrame', text: () => tr('singleFrame'), shortcut: '.', code: 'Period',
       act: () => window_.showChanges(core.singleFrame()) });
+    const linkDialog = new LinkDialog({ tr, link: () => pageLink(core, tr.language) });
+    menu.addItem({ id: 'copyStartLink', text: () => tr('copyStartLink'), shortcut: 'L', code: 'KeyL', separated: true,
+      act: () => linkDialog.copy() });
+    menu.addItem({ id: 'showLinkCode', text: () => tr('showLinkCode'), shortcut: 'Q', code: 'KeyQ', act: () => linkDialog.open() });
     window_.parts.voltageBar.focus();
     exposeTestHook(window_, parameters, measuring);
   } catch (error) {
@@ -277,6 +297,17 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     get passed() { return kondrelaWindow.session.passed(); },
     get followedElectron() { return kondrelaWindow.session.followedElectron(); },
     get driftFigures() { return kondrelaWindow.session.driftFigures(); },
+    get settings() {
+      const session = kondrelaWindow.session;
+      const parts = kondrelaWindow.parts;
+      return {
+        voltage: parts.voltageBarControl.value, speed: parts.speedBarControl.value, measure: parts.measureBoxInput.checked,
+        running: session.running(), pace: session.slowMotion(), follow: session.followedElectron(),
+        voltageValue: parts.voltageValue.textContent, speedValue: parts.speedValue.textContent,
+        runButton: parts.runButton.textContent, sessionVoltage: session.voltage(), sessionSpeed: session.speed(),
+        measuring: session.measuring(),
+      };
+    },
     electron(k) { return { x: kondrelaWindow.session.electronX()[k], y: kondrelaWindow.session.electronY()[k] }; },
     get measuring() { return measuring; },
     // ms of the manual clock, the page keeping up; or one displayed frame

@@ -1,12 +1,14 @@
-// The page's URL parameters: ?seed=N (the start's random source, 0 to
-// 4294967295), ?lang=LANGUAGE (one the page ships; see chooseLanguage),
-// ?clock=manual (a time base that moves only when
-// a test tells it), ?workers=N (the measuring panel's sweep on N workers,
-// 1 to 64, instead of one per core but one). Anything else, or a malformed value, is ignored with a
-// warning on the console.
+// The page's URL parameters. Its own: ?lang=LANGUAGE (one the page ships;
+// see chooseLanguage), ?clock=manual (a time base that moves only when a test
+// tells it), ?workers=N (the measuring panel's sweep on N workers, 1 to 64,
+// instead of one per core but one). Every other parameter is left in
+// `settings` for the model's rule book of start settings (voltage, speed,
+// measure, running, pace, follow, seed: session/start_settings.h), which takes
+// or refuses it once the model is loaded (readStartSettings). A malformed
+// value, or a parameter given twice, is ignored with a warning on the console.
 
 export function readParameters(search, warn = console.warn) {
-  const parameters = { seed: null, language: null, manualClock: false, workers: null };
+  const parameters = { language: null, manualClock: false, workers: null, settings: [] };
   const seen = new Set();
   for (const [name, value] of new URLSearchParams(search)) {
     if (seen.has(name)) {
@@ -15,10 +17,6 @@ export function readParameters(search, warn = console.warn) {
     }
     seen.add(name);
     switch (name) {
-      case 'seed':
-        if (/^\d{1,10}$/.test(value) && Number(value) <= 0xffffffff) parameters.seed = Number(value);
-        else warn(`Kondrela: ignoring seed "${value}": expected a whole number from 0 to 4294967295.`);
-        break;
       case 'lang':
         // Checked against the languages the page ships once it knows them.
         parameters.language = value;
@@ -32,7 +30,7 @@ export function readParameters(search, warn = console.warn) {
         else warn(`Kondrela: ignoring workers "${value}": expected a whole number from 1 to 64.`);
         break;
       default:
-        warn(`Kondrela: ignoring unknown parameter "${name}".`);
+        parameters.settings.push([name, value]);
     }
   }
   return parameters;
@@ -56,4 +54,15 @@ export function chooseLanguage(requested, preferred, offered, warn = console.war
     if (offered.includes(language)) return language;
   }
   return offered[0];
+}
+
+// The start settings into the model's rule book (core.readStartSetting);
+// what it refuses is warned of, with what it expected.
+export function readStartSettings(core, settings, warn = console.warn) {
+  core.clearStartSettings();
+  for (const [name, value] of settings) {
+    const answer = core.readStartSetting(name, value);
+    if (answer.unknown) warn(`Kondrela: ignoring unknown parameter "${name}".`);
+    else if (!answer.taken) warn(`Kondrela: ignoring ${name} "${value}": ${answer.expected}.`);
+  }
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The start settings (start_settings.h) as C functions for the web page,
+// beside the session's (session_api.h) and over the same session. The page
+// hands each of its link's parameters here; the ones taken wait for the
+// start-up. Texts cross in the block of kondrela_start_text(), UTF-8.
+
+#include "module_export.h"
+
+#include <cstdint>
+
+extern "C" {
+
+char* KONDRELA_EXPORT(kondrela_start_text)();
+std::int32_t KONDRELA_EXPORT(kondrela_start_text_size)();
+
+// The parameter's name and then its value are in the text block, the value
+// right after the name. Returns 0 when the value was taken, -1 when no start
+// setting has that name, and otherwise the length of what was expected
+// ("expected a whole number ..."), now at the start of the block. A value
+// reaching past the block is refused.
+std::int32_t KONDRELA_EXPORT(kondrela_read_start_setting)(std::int32_t name_size, std::int32_t value_size);
+// Forgets the settings taken.
+void KONDRELA_EXPORT(kondrela_clear_start_settings)();
+// The seed taken, or -1 for none: the start-up's (kondrela_start_up).
+std::int64_t KONDRELA_EXPORT(kondrela_start_seed)();
+// The settings taken, applied to the session just started up
+// (kondrela::apply_start_settings); returns its change bits.
+std::uint32_t KONDRELA_EXPORT(kondrela_apply_start_settings)();
+// The session's measure box, which a front-end's form shows.
+std::int32_t KONDRELA_EXPORT(kondrela_measure_box_ticked)();
+// The query of a link to the session as it stands, with lang= from the
+// language_size bytes in the text block when there are any; written into the
+// block, returns its length.
+std::int32_t KONDRELA_EXPORT(kondrela_start_query)(std::int32_t language_size);
+}

@@ -1,0 +1,44 @@
+// The start settings of a link (session/start_settings.h, start_settings_api.h):
+// the rule book that takes or refuses each parameter, and the link's query
+// written from the session as it stands.
+//
+//   readStartSetting(name, value)   { taken: true }, { unknown: true } (no start
+//                                   setting of that name) or { expected } (the
+//                                   refusal's text: "expected a whole number ...")
+//   clearStartSettings()            forgets the ones taken
+//   startSeed()                     the seed taken, or null
+//   applyStartSettings()            the ones taken, to the session just started
+//                                   up; returns its changes
+//   measureBoxTicked()              the session's measure box, for the form's
+//   startQuery(language?)           'voltage=60&speed=3&...&seed=7' (lang= too
+//                                   when a language is given)
+
+export function startMethods(api, memory) {
+  const block = () => ({ at: api.kondrela_start_text(), size: api.kondrela_start_text_size() });
+  return {
+    readStartSetting(name, value) {
+      const { at, size } = block();
+      const written = memory.write(at, size, name);
+      if (!written.whole) return { unknown: true };
+      const rest = memory.write(at + written.written, size - written.written, value);
+      // A value the block cannot hold is refused as too long.
+      const valueSize = rest.whole ? rest.written : size + 1;
+      const answer = api.kondrela_read_start_setting(written.written, valueSize);
+      if (answer === 0) return { taken: true };
+      if (answer < 0) return { unknown: true };
+      return { expected: memory.text(at, answer) };
+    },
+    clearStartSettings: () => api.kondrela_clear_start_settings(),
+    startSeed() {
+      const seed = api.kondrela_start_seed();
+      return seed < 0n ? null : Number(seed);
+    },
+    applyStartSettings: () => api.kondrela_apply_start_settings(),
+    measureBoxTicked: () => api.kondrela_measure_box_ticked() !== 0,
+    startQuery(language = '') {
+      const { at, size } = block();
+      const { written } = memory.write(at, size, language);
+      return memory.text(at, api.kondrela_start_query(written));
+    },
+  };
+}
