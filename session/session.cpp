@@ -65,7 +65,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     // same at every start; the electrons are not.
     place_atoms(world_);
     seed_random_source(world_, seed);
-    electron_seed_ = world_.rand_seed;
+    electron_seed_ = world_.random_state;
     seed_electrons(world_);
     follow_.let_go();
     drift_.restart(world_);
@@ -136,7 +136,7 @@ Changes Session::regenerate(std::optional<std::uint32_t> seed)
 {
     place_atoms(world_);
     seed_random_source(world_, seed);
-    electron_seed_ = world_.rand_seed;
+    electron_seed_ = world_.random_state;
     clear_dynamics(world_);
     seed_electrons(world_);
     thermal_hops(world_);

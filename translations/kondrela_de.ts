@@ -156,6 +156,15 @@
         <source>vlákno skončilo bez zprávy</source>
         <translation>der Worker endete ohne Meldung</translation>
     </message>
+    <message>
+        <source>Ukázat odkaz jako QR kód</source>
+        <translation>Link als QR-Code zeigen</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení</source>
+        <comment>the title above the QR code</comment>
+        <translation>Link zu diesen Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>
@@ -372,6 +381,10 @@
     <message>
         <source>Jeden snímek (když animace stojí)</source>
         <translation>Einzelbild (wenn die Animation steht)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Link zu diesen Einstellungen kopieren</translation>
     </message>
 </context>
 <context>

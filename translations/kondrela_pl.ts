@@ -156,6 +156,15 @@
         <source>vlákno skončilo bez zprávy</source>
         <translation>wątek zakończył się bez komunikatu</translation>
     </message>
+    <message>
+        <source>Ukázat odkaz jako QR kód</source>
+        <translation>Pokaż link jako kod QR</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení</source>
+        <comment>the title above the QR code</comment>
+        <translation>Link do tych ustawień</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>
@@ -372,6 +381,10 @@
     <message>
         <source>Jeden snímek (když animace stojí)</source>
         <translation>Jedna klatka (gdy animacja jest zatrzymana)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Kopiuj link do tych ustawień</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,15 @@
         <source>vlákno skončilo bez zprávy</source>
         <translation>vlákno skončilo bez správy</translation>
     </message>
+    <message>
+        <source>Ukázat odkaz jako QR kód</source>
+        <translation>Ukázať odkaz ako QR kód</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení</source>
+        <comment>the title above the QR code</comment>
+        <translation>Odkaz na toto nastavenie</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>
@@ -372,6 +381,10 @@
     <message>
         <source>Jeden snímek (když animace stojí)</source>
         <translation>Jedna snímka (keď animácia stojí)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Kopírovať odkaz na toto nastavenie</translation>
     </message>
 </context>
 <context>

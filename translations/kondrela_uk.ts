@@ -156,6 +156,15 @@
         <source>vlákno skončilo bez zprávy</source>
         <translation>потік завершився без повідомлення</translation>
     </message>
+    <message>
+        <source>Ukázat odkaz jako QR kód</source>
+        <translation>Показати посилання як QR-код</translation>
+    </message>
+    <message>
+        <source>Odkaz na toto nastavení</source>
+        <comment>the title above the QR code</comment>
+        <translation>Посилання на ці налаштування</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>
@@ -372,6 +381,10 @@
     <message>
         <source>Jeden snímek (když animace stojí)</source>
         <translation>Один кадр (коли анімацію зупинено)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Копіювати посилання на ці налаштування</translation>
     </message>
 </context>
 <context>

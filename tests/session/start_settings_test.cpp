@@ -231,8 +231,8 @@ TEST(ApplyStartSettings, TheElectronSeedOfAClockStartSeedsTheSameElectrons)
     from_clock->start_up(40, 2, std::nullopt);
     auto again = std::make_unique<Session>();
     again->start_up(40, 2, from_clock->electron_seed());
-    EXPECT_EQ(std::memcmp(from_clock->world().elec_x, again->world().elec_x, sizeof again->world().elec_x), 0);
-    EXPECT_EQ(std::memcmp(from_clock->world().elec_y, again->world().elec_y, sizeof again->world().elec_y), 0);
+    EXPECT_EQ(std::memcmp(from_clock->world().electron_x, again->world().electron_x, sizeof again->world().electron_x), 0);
+    EXPECT_EQ(std::memcmp(from_clock->world().electron_y, again->world().electron_y, sizeof again->world().electron_y), 0);
 }
 
 // The module's interface: a parameter's name and value in the text block.
