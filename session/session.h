@@ -6,8 +6,10 @@
 // knows a toolkit, so the same session runs behind the Qt window, the
 // headless measurement and the web page.
 
+#include "frames_ahead.h"
 #include "measurement.h"
 #include "pace_meter.h"
+#include "work_clock.h"
 #include "world.h"
 
 #include <array>
@@ -31,6 +33,16 @@ constexpr std::int64_t kClockTickMicroseconds = 1'000'000 / kClockTicksPerSecond
 // model catches up this far and no further, so a stall brings no burst of
 // frames that would freeze the front-end longer still.
 constexpr std::int64_t kCatchUpMicroseconds = 250'000;
+// No limit on the processor time one step of the time base may take.
+constexpr std::int64_t kUnlimitedWork = INT64_MAX;
+// The processor time one step of the time base may take when the front-end
+// shows a picture every display_interval: half of it, the other half left
+// for drawing. A computer too slow for the model's pace then sees the model
+// slow down evenly and its pictures keep coming.
+constexpr std::int64_t work_budget_for(std::int64_t display_interval_microseconds)
+{
+    return display_interval_microseconds / 2;
+}
 
 // The value labels a front-end shows for the session, a bit each in
 // Changes::value_labels.
@@ -79,7 +91,19 @@ public:
     // animation stands, the ticks go on and the frames do not, and after a
     // start the first frame falls due one frame interval later. Returns the
     // changes of everything it ran, merged. A negative span counts as none.
-    Changes advance(std::int64_t elapsed_microseconds);
+    //
+    // The frames are computed ahead, a run of them back to back while the
+    // caches are warm, and shown when they fall due; every reader reads the
+    // frame shown. Any other call that changes the session goes back to that
+    // frame and forgets those computed ahead, so nothing depends on when a
+    // frame was computed. Computing stops once the step has taken
+    // budget_microseconds by the work clock (after its first frame, so the
+    // picture always moves on): the model then reaches less model time than
+    // it was given, it and its clock run slower evenly and the pace report
+    // tells how much.
+    Changes advance(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds = kUnlimitedWork);
+    // The clock the budget is measured with (the steady clock by default).
+    void set_work_clock(const WorkClock& clock) { work_clock_ = clock; }
     // The model time the time base has reached, and what it ran in it.
     std::int64_t model_microseconds() const { return model_time_; }
     std::int64_t frames_run() const { return frames_run_; }
@@ -135,10 +159,24 @@ public:
     std::string_view rate_text() const { return rate_text_.view(); }
 
     const World& world() const { return world_; }
-    // For tests and tools that set up a world by hand.
-    World& world() { return world_; }
+    // For tests and tools that set up a world by hand; frames computed ahead
+    // are forgotten.
+    World& world()
+    {
+        drop_frames_ahead();
+        return world_;
+    }
 
 private:
+    // Back to the frame on screen: the frames computed ahead are forgotten.
+    void drop_frames_ahead() { ahead_.clear(next_frame_, next_tick_); }
+    // Computes a run of frames, and the ticks among them, after the last one
+    // computed, until the run is whole or the work clock passes stop_at.
+    // Says whether it stopped for the time.
+    bool compute_ahead(std::int64_t stop_at);
+    void copy_shown_state(ShownState& into) const;
+    void show_state(const ShownState& state);
+    Changes run_frame();
     Changes shown_readouts();
     // The rule of when the pictures' descriptions are announced anew.
     void note_picture_state(Changes& changes, bool readouts_were_live) const;
@@ -157,6 +195,10 @@ private:
     std::int64_t next_tick_ = kClockTickMicroseconds;
     std::int64_t frames_run_ = 0;
     PaceMeter pace_;
+    FramesAhead ahead_{kFrameMicroseconds, kClockTickMicroseconds};
+    ShownState parked_{};  // the frame on screen while a run is computed
+    std::array<Changes, FramesAhead::kCapacity> ahead_changes_{};
+    WorkClock work_clock_ = WorkClock::steady();
 };
 
 } // namespace kondrela

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -56,7 +57,10 @@ extern "C" {
 
 void kondrela_new_session()
 {
-    session() = kondrela::Session{};
+    // In place: a session is too big for the WebAssembly stack.
+    kondrela::Session& s = session();
+    std::destroy_at(&s);
+    std::construct_at(&s);
 }
 
 std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed)
