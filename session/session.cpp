@@ -132,11 +132,16 @@ bool Session::compute_ahead(std::int64_t stop_at)
         const std::size_t last = (ahead_.back_index() + FramesAhead::kCapacity - 1) % FramesAhead::kCapacity;
         show_state(ahead_.at(last).state);
     }
+    std::int64_t last_frame = INT64_MAX;
     while (ahead_.frames() < FramesAhead::kRunFrames && !ahead_.full()) {
         const std::int64_t next_frame = ahead_.next_frame();
         const std::int64_t next_tick = ahead_.next_tick();
         const std::size_t slot = ahead_.back_index();
         const bool frame_first = next_frame <= next_tick;
+        // Out of time, the run still takes the tick that falls due with its
+        // last frame: the model's time stops there.
+        if (spent && (frame_first || next_tick > last_frame))
+            break;
         if (frame_first) {
             ahead_changes_[slot] = run_frame();
         } else {
@@ -150,7 +155,7 @@ bool Session::compute_ahead(std::int64_t stop_at)
             ahead_.push(false, next_tick, next_frame, next_tick + kClockTickMicroseconds);
         if (frame_first && work_clock_.read() >= stop_at) {
             spent = true;
-            break;
+            last_frame = next_frame;
         }
     }
     show_state(parked_);
