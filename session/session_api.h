@@ -35,6 +35,14 @@ std::uint32_t KONDRELA_EXPORT(kondrela_start_up)(std::int32_t voltage, std::int3
 // The time base (Session::advance): what falls due in the elapsed span of
 // real time, merged. Not a number or negative counts as none.
 std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
+// The same, its work within the budget for a picture every display_interval
+// (work_budget_for); none above 0 (or not a number) puts no limit on it.
+std::uint32_t KONDRELA_EXPORT(kondrela_advance_within)(double elapsed_milliseconds,
+                                                       double display_interval_milliseconds);
+// The clock the time base measures its work with: above 0, one that makes
+// every frame cost that much (for tests on a clock of their own); otherwise
+// the steady clock.
+void KONDRELA_EXPORT(kondrela_simulate_frame_cost)(double milliseconds);
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 std::uint32_t KONDRELA_EXPORT(kondrela_regenerate)(std::int64_t seed);
 std::uint32_t KONDRELA_EXPORT(kondrela_set_voltage)(std::int32_t voltage);
