@@ -30,12 +30,12 @@ cmake --build build/tsan --target measure_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build/tsan -L measure -R '^measure\.Sweep\.' --output-on-failure --timeout 1500 -j "$(nproc)"
 
-# The WebAssembly module must show what the desktop shows at every step of
-# the agreement runs (tests/web/session_trace from build/test).
-echo "== build/wasm"
-scripts/build-wasm.sh build/wasm
-cmake --build build/test --target session_trace
-KONDRELA_CORE_WASM=build/wasm/kondrela-core.wasm KONDRELA_SESSION_TRACE=build/test/tests/web/session_trace \
+# The WebAssembly module (built with the site in build/test) must show what
+# the desktop shows at every step of the agreement runs
+# (tests/web/session_trace from build/test).
+echo "== the module against the desktop"
+cmake --build build/test --target session_trace kondrela_web_site
+KONDRELA_CORE_WASM=build/test/wasm/kondrela-core.wasm KONDRELA_SESSION_TRACE=build/test/tests/web/session_trace \
   node --test tests/web/agreement.test.mjs
 
 # ---- Web edition: the page in headless Chromium, once, against the native

@@ -30,6 +30,14 @@ void addQtOptions(QCommandLineParser& parser)
     }
 }
 
+// "cs, en, sk or de"
+QString languageChoices()
+{
+    QStringList languages = windowLanguages();
+    const QString last = languages.takeLast();
+    return languages.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments, const QString& version)
@@ -46,8 +54,9 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
                                             QStringLiteral("Show the version and exit."));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QStringLiteral("Show the window's texts in LANGUAGE: %1 (Czech, the default) or %2.")
-            .arg(kCzech, kEnglish),
+        QStringLiteral("Show the window's texts in LANGUAGE: %1. Without it, the language\n"
+                       "the environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else Czech (cs).")
+            .arg(languageChoices()),
         QStringLiteral("LANGUAGE"));
     parser.addOptions({help, version_option, language});
     addQtOptions(parser);
@@ -78,11 +87,10 @@ CommandLine parseCommandLine(const QStringList& arguments, const QString& versio
     const QString chosen = parser.value(language);
     if (parser.isSet(language) && !isWindowLanguage(chosen)) {
         result.action = CommandLine::Action::Fail;
-        result.text = QStringLiteral("%1: unknown language '%2'; choose %3 or %4.")
-                          .arg(program, chosen, kCzech, kEnglish);
+        result.text = QStringLiteral("%1: unknown language '%2'; choose %3.").arg(program, chosen, languageChoices());
         return result;
     }
-    result.language = chosen == kCzech ? QString() : chosen;
+    result.language = chosen;
     result.platform = parser.value(QStringLiteral("platform"));
     return result;
 }

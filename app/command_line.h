@@ -10,7 +10,7 @@ struct CommandLine {
 
     Action action = Action::Run;
     QString text;      // the help, the version line, or the one-line error
-    QString language;  // of the window's texts; empty for Czech, as written
+    QString language;  // of the window's texts as --language gives it; empty without it
     QString platform;  // a -platform given on the command line, else empty
 };
 

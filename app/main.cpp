@@ -56,10 +56,10 @@ int main(int argc, char* argv[])
     application.setApplicationVersion(QStringLiteral(KONDRELA_VERSION));
     application.setDesktopFileName(kApplicationId);
     application.setWindowIcon(applicationIcon());
-    const WindowTranslation language(command_line.language);
+    const QString chosen = command_line.language.isEmpty() ? environmentLanguage() : command_line.language;
+    const WindowTranslation language(chosen);
     if (!language.ok()) {
-        std::fprintf(stderr, "kondrela: the texts for '%s' could not be loaded.\n",
-                     command_line.language.toUtf8().constData());
+        std::fprintf(stderr, "kondrela: the texts for '%s' could not be loaded.\n", chosen.toUtf8().constData());
         return 1;
     }
 

@@ -18,9 +18,9 @@ inline const World& settled_world()
 {
     static const World world = [] {
         World w{};
-        w.jitter_step = 2;
+        w.hop_length = 2;
         place_atoms(w);
-        w.rand_seed = 20240601;
+        w.random_state = 20240601;
         seed_electrons(w);
         w.voltage = 40;
         w.circuit_closed = 1;

@@ -32,7 +32,7 @@ void run_frames(benchmark::State& state)
             state.ResumeTiming();
         }
         frame(world);
-        benchmark::DoNotOptimize(world.elec_x);
+        benchmark::DoNotOptimize(world.electron_x);
         benchmark::ClobberMemory();
     }
 }

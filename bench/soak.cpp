@@ -89,9 +89,9 @@ std::int64_t frame_counting_wraps(World& world)
         kondrela::advance(world, i);
         kondrela::damp(world, i);
         kondrela::reflect_at_side_walls(world, i);
-        if (world.elec_x[i] < -5)
+        if (world.electron_x[i] < -5)
             ++wraps;
-        else if (world.elec_x[i] > 926)
+        else if (world.electron_x[i] > 926)
             --wraps;
         kondrela::wrap_around(world, i);
         kondrela::reflect_at_top_and_bottom(world, i);
@@ -103,10 +103,10 @@ std::int64_t frame_counting_wraps(World& world)
 bool same_electrons(const World& a, const World& b)
 {
     for (int k = 1; k <= kondrela::kElectrons; ++k)
-        if (a.elec_x[k] != b.elec_x[k] || a.elec_y[k] != b.elec_y[k] || a.elec_vx[k] != b.elec_vx[k]
-            || a.elec_vy[k] != b.elec_vy[k] || a.elec_ax[k] != b.elec_ax[k] || a.elec_ay[k] != b.elec_ay[k])
+        if (a.electron_x[k] != b.electron_x[k] || a.electron_y[k] != b.electron_y[k] || a.electron_vx[k] != b.electron_vx[k]
+            || a.electron_vy[k] != b.electron_vy[k] || a.electron_ax[k] != b.electron_ax[k] || a.electron_ay[k] != b.electron_ay[k])
             return false;
-    return a.rand_seed == b.rand_seed && a.passed == b.passed;
+    return a.random_state == b.random_state && a.passed == b.passed;
 }
 
 // --- the measurement ---------------------------------------------------------
@@ -170,10 +170,10 @@ struct Figures {
 void start(World& world, std::uint32_t seed)
 {
     world = World{};
-    world.jitter_step = 2;
+    world.hop_length = 2;
     world.running = true;
     kondrela::place_atoms(world);
-    world.rand_seed = seed;
+    world.random_state = seed;
     kondrela::seed_electrons(world);
     kondrela::apply_voltage(world, 100);
 }

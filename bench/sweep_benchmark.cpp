@@ -40,15 +40,15 @@ void BM_SimulationFrames(benchmark::State& state)
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
             world = kondrela::World{};
-            world.jitter_step = settings.speeds.front() + 1;
+            world.hop_length = settings.speeds.front() + 1;
             kondrela::place_atoms(world);
-            world.rand_seed = settings.seed + static_cast<std::uint32_t>(run);
+            world.random_state = settings.seed + static_cast<std::uint32_t>(run);
             kondrela::seed_electrons(world);
             kondrela::apply_voltage(world, settings.voltages.front());
             for (int frame = 0; frame < kFramesPerRun; ++frame)
                 kondrela::simulate_frame(world);
         }
-        benchmark::DoNotOptimize(world.elec_x);
+        benchmark::DoNotOptimize(world.electron_x);
         benchmark::ClobberMemory();
     }
 }

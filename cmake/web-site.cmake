@@ -82,7 +82,8 @@ kondrela_site_copy("${icon}" "icons/kondrela.svg")
 # ---- Files made: the window's face and every text of the page, from the
 # forms and translations/ (the build stops on a text without translation).
 set(page_texts "${root}/translations/page_texts.js")
-file(GLOB translation_files CONFIGURE_DEPENDS "${root}/translations/kondrela_*.ts")
+# Every language the window offers, in its order (translations/CMakeLists.txt).
+set(translation_files ${KONDRELA_TS_FILES})
 add_custom_command(OUTPUT "${site}/page/window.json" "${site}/index.html"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/page"
   COMMAND "${KONDRELA_NODE}" "${root}/web/tools/window-json.mjs"

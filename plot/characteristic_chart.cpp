@@ -24,10 +24,8 @@ CharacteristicChart::CharacteristicChart(QGraphicsItem* parent)
     , voltageAxis_(new QValueAxis(this))
     , currentAxis_(new QValueAxis(this))
 {
-    setTitle(tr("Proud v závislosti na napětí"));
-    voltageAxis_->setTitleText(tr("napětí (V)"));
+    retranslate();
     voltageAxis_->setLabelFormat(QStringLiteral("%d"));
-    currentAxis_->setTitleText(tr("elektronů za sekundu (e/s)"));
     currentAxis_->setLabelFormat(QStringLiteral("%g"));
     addAxis(voltageAxis_, Qt::AlignBottom);
     addAxis(currentAxis_, Qt::AlignLeft);
@@ -64,6 +62,15 @@ void CharacteristicChart::clearPoints()
     removeAllSeries();
     speeds_.clear();
     setRoundTicks(currentAxis_, kondrela::current_axis({}));
+}
+
+void CharacteristicChart::retranslate()
+{
+    setTitle(tr("Proud v závislosti na napětí"));
+    voltageAxis_->setTitleText(tr("napětí (V)"));
+    currentAxis_->setTitleText(tr("elektronů za sekundu (e/s)"));
+    for (auto& [speed, series] : speeds_)
+        series.means->setName(tr("rychlost %1").arg(speed));
 }
 
 CharacteristicChart::SpeedSeries& CharacteristicChart::seriesOfSpeed(std::int32_t speed)

@@ -20,6 +20,8 @@ class CharacteristicChart : public QChart {
     Q_OBJECT
 
 public:
+    // Its texts anew in the application's language.
+    void retranslate();
     explicit CharacteristicChart(QGraphicsItem* parent = nullptr);
 
     // Axis ranges come from the sweep's settings, so points can arrive in any order.

@@ -21,7 +21,7 @@ std::uint32_t show(ReadoutText& shown, const ReadoutText& text, ValueLabel label
 void seed_random_source(World& world, std::optional<std::uint32_t> seed)
 {
     if (seed)
-        world.rand_seed = *seed;
+        world.random_state = *seed;
     else
         reseed_from_clock(world);
 }
@@ -44,7 +44,7 @@ Changes& Changes::merge(const Changes& later)
 Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optional<std::uint32_t> seed)
 {
     world_.circuit_closed = 0;
-    world_.jitter_step = speed + 1;
+    world_.hop_length = speed + 1;
     world_.running = true;
     model_time_ = 0;
     next_frame_ = kFrameMicroseconds;
@@ -247,7 +247,7 @@ Changes Session::set_voltage(std::int32_t voltage)
 Changes Session::set_speed(std::int32_t speed)
 {
     drop_frames_ahead();
-    world_.jitter_step = speed + 1;
+    world_.hop_length = speed + 1;
     Changes changes;
     changes.value_labels = kSpeedValue;
     return changes;

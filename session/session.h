@@ -142,7 +142,7 @@ public:
     void set_decimal_separator(std::string_view separator);
 
     std::int32_t voltage() const { return world_.voltage; }
-    std::int32_t speed() const { return world_.jitter_step - 1; }
+    std::int32_t speed() const { return world_.hop_length - 1; }
     bool running() const { return world_.running; }
     bool measure_box_ticked() const { return measure_box_; }
     // The box is ticked and the circuit closed: the clock and count run.

@@ -3,11 +3,11 @@
 #include "session.h"
 
 #include "cell_font_size.h"
+#include "device_pixels.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <memory>
 #include <optional>
 #include <span>
@@ -196,6 +196,11 @@ KondrelaElectrodePanels* kondrela_electrode_panels()
     return &panels;
 }
 
+std::int32_t kondrela_device_pixels(std::int32_t logical, double ratio)
+{
+    return kondrela::to_device_pixels(logical, ratio);
+}
+
 double kondrela_elapsed() { return session().world().elapsed; }
 double kondrela_passed() { return static_cast<double>(session().world().passed); }
 
@@ -213,6 +218,6 @@ std::int32_t kondrela_text_buffer_size() { return static_cast<std::int32_t>(text
 
 const std::int32_t* kondrela_atom_x() { return &session().world().atom_x[0][0]; }
 const std::int32_t* kondrela_atom_y() { return &session().world().atom_y[0][0]; }
-const std::int32_t* kondrela_electron_x() { return session().world().elec_x; }
-const std::int32_t* kondrela_electron_y() { return session().world().elec_y; }
+const std::int32_t* kondrela_electron_x() { return session().world().electron_x; }
+const std::int32_t* kondrela_electron_y() { return session().world().electron_y; }
 }

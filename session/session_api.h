@@ -105,6 +105,10 @@ struct KondrelaElectrodePanels {
     std::int32_t face_cells[kondrela::kLargestSignCell + 1];
 };
 KondrelaElectrodePanels* KONDRELA_EXPORT(kondrela_electrode_panels)();
+
+// A logical pixel of the window in screen pixels at a device pixel ratio
+// (device_pixels.h), for a front-end that draws its pictures at that ratio.
+std::int32_t KONDRELA_EXPORT(kondrela_device_pixels)(std::int32_t logical, double ratio);
 double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
 double KONDRELA_EXPORT(kondrela_passed)();

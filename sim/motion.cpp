@@ -10,11 +10,11 @@ namespace {
 
 // A wall pushes with a strength falling off with the square of the distance,
 // offset by a tenth of a pixel; longer thermal hops weaken it.
-Real wall_push(std::int32_t distance, std::int32_t jitter_step)
+Real wall_push(std::int32_t distance, std::int32_t hop_length)
 {
     constexpr Real strength = 7500.0_real * 10000;
     const Real offset = static_cast<Real>(distance) + 0.1_real;
-    return strength / (offset * jitter_step * offset);
+    return strength / (offset * hop_length * offset);
 }
 
 // The square of the speed works against the acceleration, whatever the
@@ -54,17 +54,17 @@ void reflect_between(std::int32_t& position, Real& velocity, Real& acceleration,
 // and measured against.
 void add_repulsion_directly(World& world, int i)
 {
-    const std::int32_t x = world.elec_x[i];
-    const std::int32_t y = world.elec_y[i];
+    const std::int32_t x = world.electron_x[i];
+    const std::int32_t y = world.electron_y[i];
     PairForce pair{};
     for (int j = 1; j <= kElectrons; ++j) {
-        pair = pair_force<LibmFunctions>(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
+        pair = pair_force<LibmFunctions>(sub32(x, world.electron_x[j]), sub32(y, world.electron_y[j]), j == i);
         world.pair_fx[j] = pair.fx;
         world.pair_fy[j] = pair.fy;
-        world.elec_ax[i] += pair.fx;
-        world.elec_ay[i] += pair.fy;
+        world.electron_ax[i] += pair.fx;
+        world.electron_ay[i] += pair.fy;
     }
-    world.pair_dist = pair.dist;
+    world.pair_distance = pair.dist;
     world.pair_angle = pair.angle;
     world.pair_force = pair.force;
 }
@@ -81,45 +81,45 @@ struct TabledPairs {
 
 void add_wall_forces(World& world, int i)
 {
-    const std::int32_t x = world.elec_x[i];
-    const std::int32_t y = world.elec_y[i];
+    const std::int32_t x = world.electron_x[i];
+    const std::int32_t y = world.electron_y[i];
     if (world.circuit_closed == 0)
-        world.elec_ax[i] = (world.elec_ax[i] - wall_push(sub32(kRightWall, x), world.jitter_step))
-            + wall_push(x, world.jitter_step);
-    world.elec_ay[i] = (world.elec_ay[i] - wall_push(sub32(kBottomWall, y), world.jitter_step))
-        + wall_push(y, world.jitter_step);
+        world.electron_ax[i] = (world.electron_ax[i] - wall_push(sub32(kRightWall, x), world.hop_length))
+            + wall_push(x, world.hop_length);
+    world.electron_ay[i] = (world.electron_ay[i] - wall_push(sub32(kBottomWall, y), world.hop_length))
+        + wall_push(y, world.hop_length);
 }
 
 void apply_drag(World& world, int i)
 {
-    const int sa = sign_of(world.elec_ax[i]);
-    const int sb = sign_of(world.elec_ay[i]);
-    apply_drag(world.elec_ax[i], world.elec_vx[i], sa);
-    apply_drag(world.elec_ay[i], world.elec_vy[i], sb);
+    const int sa = sign_of(world.electron_ax[i]);
+    const int sb = sign_of(world.electron_ay[i]);
+    apply_drag(world.electron_ax[i], world.electron_vx[i], sa);
+    apply_drag(world.electron_ay[i], world.electron_vy[i], sb);
 }
 
 // The voltage acts straight on the velocity, towards the positive electrode
 // on the left.
 void advance(World& world, int i)
 {
-    Real& vx = world.elec_vx[i];
-    Real& vy = world.elec_vy[i];
-    const Real ax = world.elec_ax[i];
-    const Real ay = world.elec_ay[i];
+    Real& vx = world.electron_vx[i];
+    Real& vy = world.electron_vy[i];
+    const Real ax = world.electron_ax[i];
+    const Real ay = world.electron_ay[i];
     vx = ax * 0.0024_real + vx - static_cast<Real>(mul32(60, world.voltage));
     vy = ay * 0.0024_real + vy;
-    world.elec_x[i] = add32(world.elec_x[i], truncate(ax * 0.5_real * 0.0024_real * 0.0024_real + vx * 0.0024_real));
-    world.elec_y[i] = add32(world.elec_y[i], truncate(ay * 0.5_real * 0.0024_real * 0.0024_real + vy * 0.0024_real));
+    world.electron_x[i] = add32(world.electron_x[i], truncate(ax * 0.5_real * 0.0024_real * 0.0024_real + vx * 0.0024_real));
+    world.electron_y[i] = add32(world.electron_y[i], truncate(ay * 0.5_real * 0.0024_real * 0.0024_real + vy * 0.0024_real));
 }
 
 // Anything beyond 100 in size is cut down, every pass, so the dynamics can
 // never run away.
 void damp(World& world, int i)
 {
-    damp(world.elec_vx[i]);
-    damp(world.elec_vy[i]);
-    damp(world.elec_ax[i]);
-    damp(world.elec_ay[i]);
+    damp(world.electron_vx[i]);
+    damp(world.electron_vy[i]);
+    damp(world.electron_ax[i]);
+    damp(world.electron_ay[i]);
 }
 
 // The side walls hold the electrons only while the circuit is open.
@@ -127,7 +127,7 @@ void reflect_at_side_walls(World& world, int i)
 {
     if (world.circuit_closed != 0)
         return;
-    reflect_between(world.elec_x[i], world.elec_vx[i], world.elec_ax[i], kLeftWall, kRightWall);
+    reflect_between(world.electron_x[i], world.electron_vx[i], world.electron_ax[i], kLeftWall, kRightWall);
 }
 
 // Leaving through the left edge counts one electron passed, through the right
@@ -135,7 +135,7 @@ void reflect_at_side_walls(World& world, int i)
 // already held the electron inside, so this never fires.
 void wrap_around(World& world, int i)
 {
-    std::int32_t& x = world.elec_x[i];
+    std::int32_t& x = world.electron_x[i];
     if (x < kWrapLeft) {
         x = kWrapRight;
         world.passed = static_cast<std::int64_t>(static_cast<std::uint64_t>(world.passed) + 1u);
@@ -148,19 +148,19 @@ void wrap_around(World& world, int i)
 
 void reflect_at_top_and_bottom(World& world, int i)
 {
-    reflect_between(world.elec_y[i], world.elec_vy[i], world.elec_ay[i], kTopWall, kBottomWall);
+    reflect_between(world.electron_y[i], world.electron_vy[i], world.electron_ay[i], kTopWall, kBottomWall);
 }
 
 // An electron that has run into an atom bounces back and is knocked aside by a
 // random hop, until it is clear of every atom. Nothing clamps it afterwards.
 void scatter_off_atoms(World& world, int i)
 {
-    while (inside_atom_box(world, world.elec_x[i], world.elec_y[i])) {
+    while (inside_atom_box(world, world.electron_x[i], world.electron_y[i])) {
         draw_hop(world);
-        world.elec_vx[i] = -world.elec_vx[i];
-        world.elec_vy[i] = -world.elec_vy[i];
-        world.elec_x[i] = sub32(world.elec_x[i], mul32(world.jitter_step, world.hop_dx));
-        world.elec_y[i] = sub32(world.elec_y[i], mul32(world.jitter_step, world.hop_dy));
+        world.electron_vx[i] = -world.electron_vx[i];
+        world.electron_vy[i] = -world.electron_vy[i];
+        world.electron_x[i] = sub32(world.electron_x[i], mul32(world.hop_length, world.hop_dx));
+        world.electron_y[i] = sub32(world.electron_y[i], mul32(world.hop_length, world.hop_dy));
     }
 }
 

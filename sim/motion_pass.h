@@ -19,19 +19,19 @@ namespace kondrela {
 template <bool KeepPartners = true, class PairSource>
 void add_repulsion_from(World& world, int i, const PairSource& source)
 {
-    const std::int32_t x = world.elec_x[i];
-    const std::int32_t y = world.elec_y[i];
+    const std::int32_t x = world.electron_x[i];
+    const std::int32_t y = world.electron_y[i];
     if constexpr (requires { source.prefetch(x, y); }) {
         for (int j = 1; j <= kElectrons; ++j)
-            source.prefetch(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]));
+            source.prefetch(sub32(x, world.electron_x[j]), sub32(y, world.electron_y[j]));
     }
     // The sums are kept in locals, which hold every bit of an extended real
     // just as the accumulators do: the compiler could not keep them out of
     // memory otherwise, as it cannot tell them from the pair_fx stores.
-    Real ax = world.elec_ax[i];
-    Real ay = world.elec_ay[i];
+    Real ax = world.electron_ax[i];
+    Real ay = world.electron_ay[i];
     for (int j = 1; j <= kElectrons; ++j) {
-        const ForceComponents push = source(sub32(x, world.elec_x[j]), sub32(y, world.elec_y[j]), j == i);
+        const ForceComponents push = source(sub32(x, world.electron_x[j]), sub32(y, world.electron_y[j]), j == i);
         if constexpr (KeepPartners) {
             world.pair_fx[j] = push.fx;
             world.pair_fy[j] = push.fy;
@@ -39,14 +39,14 @@ void add_repulsion_from(World& world, int i, const PairSource& source)
         ax += push.fx;
         ay += push.fy;
     }
-    world.elec_ax[i] = ax;
-    world.elec_ay[i] = ay;
+    world.electron_ax[i] = ax;
+    world.electron_ay[i] = ay;
     if constexpr (KeepPartners) {
         // Of distance, angle and force only the last partner's are kept:
         // computed for that one pair alone, as it needs no sine or cosine.
-        const PairPolar last = pair_polar<LibmFunctions>(sub32(x, world.elec_x[kElectrons]),
-                                                         sub32(y, world.elec_y[kElectrons]), i == kElectrons);
-        world.pair_dist = last.dist;
+        const PairPolar last = pair_polar<LibmFunctions>(sub32(x, world.electron_x[kElectrons]),
+                                                         sub32(y, world.electron_y[kElectrons]), i == kElectrons);
+        world.pair_distance = last.dist;
         world.pair_angle = last.angle;
         world.pair_force = last.force;
     }

@@ -8,7 +8,7 @@ namespace kondrela {
 void reseed_from_clock(World& world)
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    world.rand_seed = static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks));
+    world.random_state = static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks));
 }
 
 void draw_hop(World& world)
@@ -81,21 +81,21 @@ void seed_electrons(World& world)
 {
     for (int k = 1; k <= kElectrons; ++k) {
         do {
-            world.elec_x[k] = random_below(world, kRightWall - kLeftWall) + kLeftWall;
-            world.elec_y[k] = random_below(world, kBottomWall - kTopWall) + kTopWall;
-        } while (inside_atom_box(world, world.elec_x[k], world.elec_y[k]));
+            world.electron_x[k] = random_below(world, kRightWall - kLeftWall) + kLeftWall;
+            world.electron_y[k] = random_below(world, kBottomWall - kTopWall) + kTopWall;
+        } while (inside_atom_box(world, world.electron_x[k], world.electron_y[k]));
     }
 }
 
 void clear_dynamics(World& world)
 {
     for (int k = 1; k <= kElectrons; ++k) {
-        world.elec_ax[k] = 0;
-        world.elec_ay[k] = 0;
+        world.electron_ax[k] = 0;
+        world.electron_ay[k] = 0;
         world.pair_fx[k] = 0;
         world.pair_fy[k] = 0;
-        world.elec_vx[k] = 0;
-        world.elec_vy[k] = 0;
+        world.electron_vx[k] = 0;
+        world.electron_vy[k] = 0;
     }
 }
 
@@ -106,14 +106,14 @@ void hop_clear_of_atoms(World& world, int k)
 {
     for (;;) {
         draw_hop(world);
-        const std::int32_t step_x = mul32(world.jitter_step, world.hop_dx);
-        const std::int32_t step_y = mul32(world.jitter_step, world.hop_dy);
-        world.elec_x[k] = add32(world.elec_x[k], step_x);
-        world.elec_y[k] = add32(world.elec_y[k], step_y);
-        if (!inside_atom_box(world, world.elec_x[k], world.elec_y[k]))
+        const std::int32_t step_x = mul32(world.hop_length, world.hop_dx);
+        const std::int32_t step_y = mul32(world.hop_length, world.hop_dy);
+        world.electron_x[k] = add32(world.electron_x[k], step_x);
+        world.electron_y[k] = add32(world.electron_y[k], step_y);
+        if (!inside_atom_box(world, world.electron_x[k], world.electron_y[k]))
             return;
-        world.elec_x[k] = sub32(world.elec_x[k], step_x);
-        world.elec_y[k] = sub32(world.elec_y[k], step_y);
+        world.electron_x[k] = sub32(world.electron_x[k], step_x);
+        world.electron_y[k] = sub32(world.electron_y[k], step_y);
     }
 }
 
@@ -122,9 +122,9 @@ void hop_clear_of_atoms(World& world, int k)
 // still ended outside carries it further out.
 void correct_hop_at_walls(World& world, int k)
 {
-    const std::int32_t step = world.jitter_step;
-    std::int32_t& x = world.elec_x[k];
-    std::int32_t& y = world.elec_y[k];
+    const std::int32_t step = world.hop_length;
+    std::int32_t& x = world.electron_x[k];
+    std::int32_t& y = world.electron_y[k];
     if (x < kLeftWall)
         x = add32(x, mul32(std::abs(world.hop_dx), step));
     if (x > kRightWall)

@@ -39,23 +39,23 @@ struct World {
     std::int32_t atom_y[kColumns][kRows];
 
     // Electrons are numbered 1 to 180; slot 0 of each array is never used.
-    std::int32_t elec_x[kElectrons + 1];
-    std::int32_t elec_y[kElectrons + 1];
-    Real elec_vx[kElectrons + 1];
-    Real elec_vy[kElectrons + 1];
-    Real elec_ax[kElectrons + 1];
-    Real elec_ay[kElectrons + 1];
+    std::int32_t electron_x[kElectrons + 1];
+    std::int32_t electron_y[kElectrons + 1];
+    Real electron_vx[kElectrons + 1];
+    Real electron_vy[kElectrons + 1];
+    Real electron_ax[kElectrons + 1];
+    Real electron_ay[kElectrons + 1];
 
     // Scratch of the repulsion: the force of each partner on the electron
     // being moved, and the distance, angle and force of the last pair.
     Real pair_fx[kElectrons + 1];
     Real pair_fy[kElectrons + 1];
-    Real pair_dist;
+    Real pair_distance;
     Real pair_angle;
     Real pair_force;
 
     std::int32_t voltage;      // 0..100 V
-    std::int32_t jitter_step;  // 2..6 px
+    std::int32_t hop_length;   // one thermal hop, 2..6 px (the speed + 1)
     std::int32_t hop_dx;       // the hop drawn last: -1, 0 or +1
     std::int32_t hop_dy;
     std::int32_t sign_scale;   // size step of the electrode signs
@@ -65,15 +65,15 @@ struct World {
     double elapsed;            // measured time, seconds
     std::int64_t passed;       // net count of electrons through the field
 
-    std::uint32_t rand_seed;
+    std::uint32_t random_state;
 };
 
 // The one random source: a 32-bit linear congruential generator.
 inline std::int32_t random_below(World& world, std::int32_t n)
 {
-    world.rand_seed = world.rand_seed * 134775813u + 1u;
+    world.random_state = world.random_state * 134775813u + 1u;
     return static_cast<std::int32_t>(
-        (static_cast<std::uint64_t>(world.rand_seed) * static_cast<std::uint32_t>(n)) >> 32);
+        (static_cast<std::uint64_t>(world.random_state) * static_cast<std::uint32_t>(n)) >> 32);
 }
 
 // Takes the low 32 bits of a fast-running clock.

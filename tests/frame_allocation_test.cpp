@@ -43,7 +43,7 @@ namespace {
 TEST(Frame, AllocatesNothing)
 {
     static World world{};
-    world.jitter_step = 3;
+    world.hop_length = 3;
     place_atoms(world);
     reseed_from_clock(world);
     seed_electrons(world);

@@ -20,14 +20,14 @@ void change_controls(World& world, World& chooser, bool& measuring)
         apply_voltage(world, random_below(chooser, 101));
         break;
     case 1:
-        world.jitter_step = random_below(chooser, 5) + 2;
+        world.hop_length = random_below(chooser, 5) + 2;
         break;
     case 2:
         measuring = !measuring;
         break;
     case 3: {  // a new piece of metal, as the regeneration does it
         place_atoms(world);
-        world.rand_seed = chooser.rand_seed;
+        world.random_state = chooser.random_state;
         clear_dynamics(world);
         seed_electrons(world);
         thermal_hops(world);
@@ -46,10 +46,10 @@ TEST_P(LongRun, KeepsEveryPromiseAfterEveryPass)
 {
     auto world = testing::make_world();
     World chooser{};
-    chooser.rand_seed = GetParam();
-    world->jitter_step = 2;
+    chooser.random_state = GetParam();
+    world->hop_length = 2;
     place_atoms(*world);
-    world->rand_seed = GetParam();
+    world->random_state = GetParam();
     seed_electrons(*world);
 
     bool measuring = false;

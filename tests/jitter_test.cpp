@@ -21,12 +21,12 @@ TEST_P(HopAtWall, AlongX)
 {
     const WallCase c = GetParam();
     auto world = testing::lattice_world();
-    world->elec_x[1] = c.start;
-    world->elec_y[1] = 260;
-    world->rand_seed = testing::seed_drawing_hop(c.hop, 0);
+    world->electron_x[1] = c.start;
+    world->electron_y[1] = 260;
+    world->random_state = testing::seed_drawing_hop(c.hop, 0);
     thermal_hops(*world);
-    EXPECT_EQ(world->elec_x[1], c.expected);
-    EXPECT_EQ(world->elec_y[1], 260);
+    EXPECT_EQ(world->electron_x[1], c.expected);
+    EXPECT_EQ(world->electron_y[1], 260);
 }
 
 TEST_P(HopAtWall, AlongY)
@@ -35,12 +35,12 @@ TEST_P(HopAtWall, AlongY)
     // The same cases at the top and bottom walls: 6 stays 6, 915 becomes 515.
     const int shift = c.start > 400 ? 400 : 0;
     auto world = testing::lattice_world();
-    world->elec_x[1] = 60;
-    world->elec_y[1] = c.start - shift;
-    world->rand_seed = testing::seed_drawing_hop(0, c.hop);
+    world->electron_x[1] = 60;
+    world->electron_y[1] = c.start - shift;
+    world->random_state = testing::seed_drawing_hop(0, c.hop);
     thermal_hops(*world);
-    EXPECT_EQ(world->elec_y[1], c.expected - shift);
-    EXPECT_EQ(world->elec_x[1], 60);
+    EXPECT_EQ(world->electron_y[1], c.expected - shift);
+    EXPECT_EQ(world->electron_x[1], 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,20 +58,20 @@ TEST(Hop, CorrectionsAtTheSideWallsActAlsoWithTheCircuitClosed)
 {
     auto world = testing::lattice_world();
     world->circuit_closed = 1;
-    world->elec_x[1] = 7;
-    world->elec_y[1] = 260;
-    world->rand_seed = testing::seed_drawing_hop(-1, 0);
+    world->electron_x[1] = 7;
+    world->electron_y[1] = 260;
+    world->random_state = testing::seed_drawing_hop(-1, 0);
     thermal_hops(*world);
-    EXPECT_EQ(world->elec_x[1], 7);
+    EXPECT_EQ(world->electron_x[1], 7);
 }
 
 TEST(Hop, AFrameWithoutRefusalsDrawsTwicePerElectron)
 {
     auto world = testing::lattice_world();
-    world->jitter_step = 6;
-    world->rand_seed = 99;
+    world->hop_length = 6;
+    world->random_state = 99;
     thermal_hops(*world);
-    EXPECT_EQ(world->rand_seed, testing::seed_after_draws(99, 360));
+    EXPECT_EQ(world->random_state, testing::seed_after_draws(99, 360));
 }
 
 TEST(Hop, MayEndSixteenPixelsFromAnAtom)
@@ -79,14 +79,14 @@ TEST(Hop, MayEndSixteenPixelsFromAnAtom)
     auto world = testing::lattice_world();
     const int ax = world->atom_x[4][3];
     const int ay = world->atom_y[4][3];
-    world->elec_x[1] = ax + 18;
-    world->elec_y[1] = ay;
-    world->rand_seed = testing::seed_drawing_hop(-1, 0);
-    const std::uint32_t seed = world->rand_seed;
+    world->electron_x[1] = ax + 18;
+    world->electron_y[1] = ay;
+    world->random_state = testing::seed_drawing_hop(-1, 0);
+    const std::uint32_t seed = world->random_state;
     thermal_hops(*world);
-    EXPECT_EQ(world->elec_x[1], ax + 16);
-    EXPECT_EQ(world->elec_y[1], ay);
-    EXPECT_EQ(world->rand_seed, testing::seed_after_draws(seed, 360));
+    EXPECT_EQ(world->electron_x[1], ax + 16);
+    EXPECT_EQ(world->electron_y[1], ay);
+    EXPECT_EQ(world->random_state, testing::seed_after_draws(seed, 360));
 }
 
 TEST(Hop, IntoAnAtomsBoxIsRefusedAndDrawnAgain)
@@ -94,15 +94,15 @@ TEST(Hop, IntoAnAtomsBoxIsRefusedAndDrawnAgain)
     auto world = testing::lattice_world();
     const int ax = world->atom_x[4][3];
     const int ay = world->atom_y[4][3];
-    world->elec_x[1] = ax + 17;
-    world->elec_y[1] = ay + 17;
-    world->rand_seed = testing::seed_drawing_hop(-1, -1);
-    const std::uint32_t seed = world->rand_seed;
+    world->electron_x[1] = ax + 17;
+    world->electron_y[1] = ay + 17;
+    world->random_state = testing::seed_drawing_hop(-1, -1);
+    const std::uint32_t seed = world->random_state;
     thermal_hops(*world);
-    EXPECT_FALSE(inside_atom_box(*world, world->elec_x[1], world->elec_y[1]));
-    EXPECT_NE(world->rand_seed, testing::seed_after_draws(seed, 360)) << "the refused hop cost extra draws";
-    EXPECT_LE(std::abs(world->elec_x[1] - (ax + 17)), 2);
-    EXPECT_LE(std::abs(world->elec_y[1] - (ay + 17)), 2);
+    EXPECT_FALSE(inside_atom_box(*world, world->electron_x[1], world->electron_y[1]));
+    EXPECT_NE(world->random_state, testing::seed_after_draws(seed, 360)) << "the refused hop cost extra draws";
+    EXPECT_LE(std::abs(world->electron_x[1] - (ax + 17)), 2);
+    EXPECT_LE(std::abs(world->electron_y[1] - (ay + 17)), 2);
 }
 
 } // namespace

@@ -39,18 +39,18 @@ TEST(Lattice, StartUpLatticeFromSeedZero)
             EXPECT_EQ(Point(world->atom_x[expected.column][row], world->atom_y[expected.column][row]),
                       expected.atoms[row])
                 << "column " << expected.column << ", row " << row;
-    EXPECT_EQ(world->rand_seed, testing::seed_after_draws(0, 360));
+    EXPECT_EQ(world->random_state, testing::seed_after_draws(0, 360));
 }
 
 TEST(Lattice, AtomsTrembleWithinOnePixelOfStaggeredLatticePoints)
 {
     auto world = make_world();
-    world->rand_seed = 12345;
+    world->random_state = 12345;
     std::set<int> offsets_seen;
     for (int call = 0; call < 200; ++call) {
-        const std::uint32_t seed_before = world->rand_seed;
+        const std::uint32_t seed_before = world->random_state;
         place_atoms(*world);
-        ASSERT_EQ(world->rand_seed, testing::seed_after_draws(seed_before, 360));
+        ASSERT_EQ(world->random_state, testing::seed_after_draws(seed_before, 360));
         for (int column = 0; column < kColumns; ++column) {
             const int stagger = (column % 3 == 0) ? 0 : (column % 3 == 1 ? 16 : 33);
             for (int row = 0; row < kRows; ++row) {
@@ -68,23 +68,23 @@ TEST(Lattice, AtomsTrembleWithinOnePixelOfStaggeredLatticePoints)
 TEST(Seeding, FirstElectronFromSeedZero)
 {
     auto world = testing::lattice_world();
-    world->rand_seed = 0;
+    world->random_state = 0;
     seed_electrons(*world);
-    EXPECT_EQ(world->elec_x[1], 6);
-    EXPECT_EQ(world->elec_y[1], 21);
+    EXPECT_EQ(world->electron_x[1], 6);
+    EXPECT_EQ(world->electron_y[1], 21);
 }
 
 TEST(Seeding, ElectronsFillTheSeedingRectangleClearOfAtoms)
 {
     auto world = testing::lattice_world();
-    world->rand_seed = 777;
+    world->random_state = 777;
     std::set<int> extremes_seen;
     for (int seeding = 0; seeding < 60; ++seeding) {
         place_atoms(*world);
         seed_electrons(*world);
         for (int k = 1; k <= kElectrons; ++k) {
-            const int x = world->elec_x[k];
-            const int y = world->elec_y[k];
+            const int x = world->electron_x[k];
+            const int y = world->electron_y[k];
             ASSERT_GE(x, 6);
             ASSERT_LE(x, 914);
             ASSERT_GE(y, 6);
@@ -131,7 +131,7 @@ TEST(CollisionBox, AnswersAsAScanOfEveryBox)
     worlds.push_back(make_world());
     for (const std::uint32_t seed : {0u, 1u, 0xdeadbeefu, 4000000000u}) {
         worlds.push_back(make_world());
-        worlds.back()->rand_seed = seed;
+        worlds.back()->random_state = seed;
         place_atoms(*worlds.back());
     }
     constexpr std::int32_t far[] = {INT32_MIN, INT32_MIN + 1, -1000000, -100, 1100, 1000000, INT32_MAX};
@@ -161,18 +161,18 @@ TEST(Seeding, ClearingTheDynamicsTouchesNothingElse)
     const World before = *world;
     clear_dynamics(*world);
     for (int k = 1; k <= kElectrons; ++k) {
-        EXPECT_EQ(world->elec_vx[k], 0);
-        EXPECT_EQ(world->elec_vy[k], 0);
-        EXPECT_EQ(world->elec_ax[k], 0);
-        EXPECT_EQ(world->elec_ay[k], 0);
+        EXPECT_EQ(world->electron_vx[k], 0);
+        EXPECT_EQ(world->electron_vy[k], 0);
+        EXPECT_EQ(world->electron_ax[k], 0);
+        EXPECT_EQ(world->electron_ay[k], 0);
         EXPECT_EQ(world->pair_fx[k], 0);
         EXPECT_EQ(world->pair_fy[k], 0);
-        EXPECT_EQ(world->elec_x[k], before.elec_x[k]);
-        EXPECT_EQ(world->elec_y[k], before.elec_y[k]);
+        EXPECT_EQ(world->electron_x[k], before.electron_x[k]);
+        EXPECT_EQ(world->electron_y[k], before.electron_y[k]);
     }
-    EXPECT_EQ(world->rand_seed, before.rand_seed);
+    EXPECT_EQ(world->random_state, before.random_state);
     EXPECT_EQ(world->passed, before.passed);
-    EXPECT_EQ(world->pair_dist, before.pair_dist);
+    EXPECT_EQ(world->pair_distance, before.pair_distance);
     EXPECT_EQ(std::memcmp(world->atom_x, before.atom_x, sizeof before.atom_x), 0);
 }
 

@@ -21,10 +21,10 @@ struct Electron {
 
 void set_dynamics(World& world, const Electron& e)
 {
-    world.elec_vx[1] = e.vx;
-    world.elec_vy[1] = e.vy;
-    world.elec_ax[1] = e.ax;
-    world.elec_ay[1] = e.ay;
+    world.electron_vx[1] = e.vx;
+    world.electron_vy[1] = e.vy;
+    world.electron_ax[1] = e.ax;
+    world.electron_ay[1] = e.ay;
 }
 
 TEST(SideWalls, HoldTheElectronWhileTheCircuitIsOpen)
@@ -46,12 +46,12 @@ TEST(SideWalls, HoldTheElectronWhileTheCircuitIsOpen)
     };
     for (const auto& c : cases) {
         auto world = lattice_world();
-        world->elec_x[1] = c.x;
+        world->electron_x[1] = c.x;
         set_dynamics(*world, {7, 0, c.ax, 0});
         reflect_at_side_walls(*world, 1);
-        EXPECT_EQ(world->elec_x[1], c.expected_x) << "x " << c.x;
-        EXPECT_EQ(world->elec_vx[1], c.expected_vx) << "x " << c.x;
-        EXPECT_EQ(world->elec_ax[1], c.expected_ax) << "x " << c.x;
+        EXPECT_EQ(world->electron_x[1], c.expected_x) << "x " << c.x;
+        EXPECT_EQ(world->electron_vx[1], c.expected_vx) << "x " << c.x;
+        EXPECT_EQ(world->electron_ax[1], c.expected_ax) << "x " << c.x;
     }
 }
 
@@ -59,11 +59,11 @@ TEST(SideWalls, LetTheElectronThroughWhileTheCircuitIsClosed)
 {
     auto world = lattice_world();
     world->circuit_closed = 1;
-    world->elec_x[1] = 2;
+    world->electron_x[1] = 2;
     set_dynamics(*world, {7, 0, 30, 0});
     reflect_at_side_walls(*world, 1);
-    EXPECT_EQ(world->elec_x[1], 2);
-    EXPECT_EQ(world->elec_vx[1], 7);
+    EXPECT_EQ(world->electron_x[1], 2);
+    EXPECT_EQ(world->electron_vx[1], 7);
 }
 
 TEST(WrapAround, CarriesAndCountsElectronsLeavingTheField)
@@ -77,9 +77,9 @@ TEST(WrapAround, CarriesAndCountsElectronsLeavingTheField)
     for (const auto& c : cases) {
         auto world = lattice_world();
         world->circuit_closed = 1;
-        world->elec_x[1] = c.x;
+        world->electron_x[1] = c.x;
         wrap_around(*world, 1);
-        EXPECT_EQ(world->elec_x[1], c.expected_x) << "x " << c.x;
+        EXPECT_EQ(world->electron_x[1], c.expected_x) << "x " << c.x;
         EXPECT_EQ(world->passed, c.expected_passed) << "x " << c.x;
     }
 }
@@ -89,23 +89,23 @@ TEST(TopAndBottomWalls, ReflectInEitherCircuitState)
     for (const int closed : {0, 1}) {
         auto world = lattice_world();
         world->circuit_closed = closed;
-        world->elec_y[1] = 5;
+        world->electron_y[1] = 5;
         set_dynamics(*world, {0, 3, 0, 40});
         reflect_at_top_and_bottom(*world, 1);
-        EXPECT_EQ(world->elec_y[1], 6);
-        EXPECT_EQ(world->elec_vy[1], -3);
-        EXPECT_EQ(world->elec_ay[1], -40);
+        EXPECT_EQ(world->electron_y[1], 6);
+        EXPECT_EQ(world->electron_vy[1], -3);
+        EXPECT_EQ(world->electron_ay[1], -40);
 
-        world->elec_y[1] = 516;
+        world->electron_y[1] = 516;
         set_dynamics(*world, {0, 3, 0, -40});
         reflect_at_top_and_bottom(*world, 1);
-        EXPECT_EQ(world->elec_y[1], 515);
-        EXPECT_EQ(world->elec_vy[1], -3);
-        EXPECT_EQ(world->elec_ay[1], 40);
+        EXPECT_EQ(world->electron_y[1], 515);
+        EXPECT_EQ(world->electron_vy[1], -3);
+        EXPECT_EQ(world->electron_ay[1], 40);
 
-        world->elec_y[1] = 515;
+        world->electron_y[1] = 515;
         reflect_at_top_and_bottom(*world, 1);
-        EXPECT_EQ(world->elec_vy[1], -3) << "y = 515 is left alone";
+        EXPECT_EQ(world->electron_vy[1], -3) << "y = 515 is left alone";
     }
 }
 
@@ -122,54 +122,54 @@ TEST(Drag, WorksAgainstTheAccelerationButNeverReversesIt)
         auto world = lattice_world();
         set_dynamics(*world, {c.vx, c.vx, c.ax, c.ax});
         apply_drag(*world, 1);
-        EXPECT_EQ(world->elec_ax[1], c.expected) << "ax " << static_cast<double>(c.ax);
-        EXPECT_EQ(world->elec_ay[1], c.expected) << "ay " << static_cast<double>(c.ax);
+        EXPECT_EQ(world->electron_ax[1], c.expected) << "ax " << static_cast<double>(c.ax);
+        EXPECT_EQ(world->electron_ay[1], c.expected) << "ay " << static_cast<double>(c.ax);
     }
 }
 
 TEST(Advance, TheVoltageDrivesTheElectronLeft)
 {
     auto world = lattice_world();
-    world->elec_x[1] = 400;
+    world->electron_x[1] = 400;
     world->voltage = 100;
     advance(*world, 1);
-    EXPECT_EQ(world->elec_vx[1], -6000);
-    EXPECT_EQ(world->elec_x[1], 400 - 14);
+    EXPECT_EQ(world->electron_vx[1], -6000);
+    EXPECT_EQ(world->electron_x[1], 400 - 14);
     damp(*world, 1);
-    EXPECT_EQ(world->elec_vx[1], -6000 / 9.5L);
+    EXPECT_EQ(world->electron_vx[1], -6000 / 9.5L);
 
-    world->elec_vx[1] = 0;
+    world->electron_vx[1] = 0;
     world->voltage = 1;
     advance(*world, 1);
-    EXPECT_EQ(world->elec_vx[1], -60);
-    EXPECT_EQ(world->elec_x[1], 400 - 14) << "a move below one pixel is cut away";
+    EXPECT_EQ(world->electron_vx[1], -60);
+    EXPECT_EQ(world->electron_x[1], 400 - 14) << "a move below one pixel is cut away";
 }
 
 TEST(Advance, IncrementsBelowOnePixelMoveNothing)
 {
     for (const Real v : {412.5L, -412.5L}) {  // v * 0.0024 = +-0.99
         auto world = lattice_world();
-        world->elec_x[1] = 400;
-        world->elec_y[1] = 300;
+        world->electron_x[1] = 400;
+        world->electron_y[1] = 300;
         set_dynamics(*world, {v, v, 0, 0});
         advance(*world, 1);
-        EXPECT_EQ(world->elec_x[1], 400);
-        EXPECT_EQ(world->elec_y[1], 300);
+        EXPECT_EQ(world->electron_x[1], 400);
+        EXPECT_EQ(world->electron_y[1], 300);
     }
 }
 
 TEST(Advance, AccelerationCountsHalfATimeStepSquared)
 {
     auto world = lattice_world();
-    world->elec_x[1] = 400;
-    world->elec_y[1] = 300;
+    world->electron_x[1] = 400;
+    world->electron_y[1] = 300;
     // 1e6 * 0.5 * 0.0024^2 = 2.88 px from the acceleration, plus the new
     // velocity 2400 * 0.0024 = 5.76 px: 8.64, cut to 8.
     set_dynamics(*world, {0, 0, 1e6L, -1e6L});
     advance(*world, 1);
-    EXPECT_NEAR(static_cast<double>(world->elec_vx[1]), 2400, 1e-9);
-    EXPECT_EQ(world->elec_x[1], 408);
-    EXPECT_EQ(world->elec_y[1], 292);
+    EXPECT_NEAR(static_cast<double>(world->electron_vx[1]), 2400, 1e-9);
+    EXPECT_EQ(world->electron_x[1], 408);
+    EXPECT_EQ(world->electron_y[1], 292);
 }
 
 TEST(Damping, CutsDownValuesAboveOneHundredOnce)
@@ -177,35 +177,35 @@ TEST(Damping, CutsDownValuesAboveOneHundredOnce)
     auto world = lattice_world();
     set_dynamics(*world, {100, -101, -100, 2000});
     damp(*world, 1);
-    EXPECT_EQ(world->elec_vx[1], 100);
-    EXPECT_EQ(world->elec_vy[1], -101 / 9.5L);
-    EXPECT_EQ(world->elec_ax[1], -100);
-    EXPECT_EQ(world->elec_ay[1], 2000 / 9.5L) << "divided once, though still above 100";
+    EXPECT_EQ(world->electron_vx[1], 100);
+    EXPECT_EQ(world->electron_vy[1], -101 / 9.5L);
+    EXPECT_EQ(world->electron_ax[1], -100);
+    EXPECT_EQ(world->electron_ay[1], 2000 / 9.5L) << "divided once, though still above 100";
 }
 
 TEST(WallForces, PushFromAllFourWallsWhileOpenAndOnlyTopAndBottomWhileClosed)
 {
     for (const int step : {2, 6}) {
         auto world = lattice_world();
-        world->jitter_step = step;
-        world->elec_x[1] = 915;
-        world->elec_y[1] = 515;
+        world->hop_length = step;
+        world->electron_x[1] = 915;
+        world->electron_y[1] = 515;
         add_wall_forces(*world, 1);
         // At the far lines the near push, 75e6 / (0.1 * step * 0.1), dominates.
         const Real near_push = 7.5e9L / step;
         const Real far_push = 75e6L / (915.1L * 915.1L * step);
-        EXPECT_NEAR(static_cast<double>(world->elec_ax[1]), static_cast<double>(-near_push + far_push), 1e-3);
-        EXPECT_NEAR(static_cast<double>(world->elec_ay[1]),
+        EXPECT_NEAR(static_cast<double>(world->electron_ax[1]), static_cast<double>(-near_push + far_push), 1e-3);
+        EXPECT_NEAR(static_cast<double>(world->electron_ay[1]),
                     static_cast<double>(-near_push + 75e6L / (515.1L * 515.1L * step)), 1e-3);
 
         world->circuit_closed = 1;
-        world->elec_ax[1] = 0;
-        world->elec_ay[1] = 0;
-        world->elec_x[1] = 3;
-        world->elec_y[1] = 3;
+        world->electron_ax[1] = 0;
+        world->electron_ay[1] = 0;
+        world->electron_x[1] = 3;
+        world->electron_y[1] = 3;
         add_wall_forces(*world, 1);
-        EXPECT_EQ(world->elec_ax[1], 0) << "no side walls while the circuit is closed";
-        EXPECT_GT(world->elec_ay[1], 0) << "the top wall pushes down";
+        EXPECT_EQ(world->electron_ax[1], 0) << "no side walls while the circuit is closed";
+        EXPECT_GT(world->electron_ay[1], 0) << "the top wall pushes down";
     }
 }
 
@@ -214,16 +214,16 @@ TEST(Scattering, KnocksTheElectronOutOfTheAtom)
     auto world = lattice_world();
     const int ax = world->atom_x[7][5];
     const int ay = world->atom_y[7][5];
-    world->elec_x[1] = ax + 15;
-    world->elec_y[1] = ay - 15;
+    world->electron_x[1] = ax + 15;
+    world->electron_y[1] = ay - 15;
     set_dynamics(*world, {11, -13, 0, 0});
-    world->rand_seed = 4242;
+    world->random_state = 4242;
     scatter_off_atoms(*world, 1);
-    EXPECT_FALSE(inside_atom_box(*world, world->elec_x[1], world->elec_y[1]));
-    EXPECT_NE(world->rand_seed, 4242u);
+    EXPECT_FALSE(inside_atom_box(*world, world->electron_x[1], world->electron_y[1]));
+    EXPECT_NE(world->random_state, 4242u);
     // Each scattering reverses the velocity, so its sign tells how many there were.
-    EXPECT_EQ(std::fabs(world->elec_vx[1]), 11);
-    EXPECT_EQ(world->elec_vx[1] < 0, world->elec_vy[1] > 0);
+    EXPECT_EQ(std::fabs(world->electron_vx[1]), 11);
+    EXPECT_EQ(world->electron_vx[1] < 0, world->electron_vy[1] > 0);
 }
 
 TEST(Scattering, LeavesElectronsSixteenPixelsAwayAlone)
@@ -232,32 +232,32 @@ TEST(Scattering, LeavesElectronsSixteenPixelsAwayAlone)
     const int ax = world->atom_x[7][5];
     const int ay = world->atom_y[7][5];
     for (const auto& [dx, dy] : {std::pair{16, 0}, std::pair{0, -16}, std::pair{-16, 15}}) {
-        world->elec_x[1] = ax + dx;
-        world->elec_y[1] = ay + dy;
-        world->rand_seed = 4242;
+        world->electron_x[1] = ax + dx;
+        world->electron_y[1] = ay + dy;
+        world->random_state = 4242;
         scatter_off_atoms(*world, 1);
-        EXPECT_EQ(world->elec_x[1], ax + dx);
-        EXPECT_EQ(world->elec_y[1], ay + dy);
-        EXPECT_EQ(world->rand_seed, 4242u) << "no draw";
+        EXPECT_EQ(world->electron_x[1], ax + dx);
+        EXPECT_EQ(world->electron_y[1], ay + dy);
+        EXPECT_EQ(world->random_state, 4242u) << "no draw";
     }
 }
 
 TEST(Scattering, CanCarryAnElectronBeyondTheTopClamp)
 {
     auto world = lattice_world();
-    world->jitter_step = 6;
+    world->hop_length = 6;
     // Column 0, row 0 stands at (34, 19) in the start-up lattice.
-    world->elec_x[1] = 30;
-    world->elec_y[1] = 6;
+    world->electron_x[1] = 30;
+    world->electron_y[1] = 6;
     set_dynamics(*world, {2, 3, 0, 0});
-    world->rand_seed = testing::seed_drawing_hop(0, +1);
-    const std::uint32_t seed = world->rand_seed;
+    world->random_state = testing::seed_drawing_hop(0, +1);
+    const std::uint32_t seed = world->random_state;
     scatter_off_atoms(*world, 1);
-    EXPECT_EQ(world->elec_x[1], 30);
-    EXPECT_EQ(world->elec_y[1], 0);
-    EXPECT_EQ(world->elec_vx[1], -2);
-    EXPECT_EQ(world->elec_vy[1], -3);
-    EXPECT_EQ(world->rand_seed, testing::seed_after_draws(seed, 2));
+    EXPECT_EQ(world->electron_x[1], 30);
+    EXPECT_EQ(world->electron_y[1], 0);
+    EXPECT_EQ(world->electron_vx[1], -2);
+    EXPECT_EQ(world->electron_vy[1], -3);
+    EXPECT_EQ(world->random_state, testing::seed_after_draws(seed, 2));
 }
 
 // A hand-made frame of the whole pass: electrons 179 and 180 sit close
@@ -266,17 +266,17 @@ TEST(MotionPass, LaterElectronsFeelEarlierOnesAtTheirNewPlaces)
 {
     auto world = lattice_world();
     for (int k = 1; k <= kElectrons; ++k) {
-        world->elec_x[k] = 60;
-        world->elec_y[k] = 260;
+        world->electron_x[k] = 60;
+        world->electron_y[k] = 260;
     }
-    world->elec_x[179] = 430;
-    world->elec_y[179] = 262;
-    world->elec_x[180] = 431;
-    world->elec_y[180] = 265;
+    world->electron_x[179] = 430;
+    world->electron_y[179] = 262;
+    world->electron_x[180] = 431;
+    world->electron_y[180] = 265;
     motion_pass(*world);
 
-    const int x179 = world->elec_x[179];
-    const int y179 = world->elec_y[179];
+    const int x179 = world->electron_x[179];
+    const int y179 = world->electron_y[179];
     ASSERT_TRUE(x179 != 430 || y179 != 262) << "the push of 180 moved 179";
     const PairForce seen_by_180 = pair_force<LibmFunctions>(431 - x179, 265 - y179, false);
     EXPECT_EQ(world->pair_fx[179], seen_by_180.fx);
@@ -300,7 +300,7 @@ TEST(MotionPass, NothingIsCountedWhileTheCircuitIsOpen)
 TEST(MotionPass, ElectronsDriftLeftAndAreCountedWhileTheCircuitIsClosed)
 {
     auto world = lattice_world();
-    world->rand_seed = 2024;
+    world->random_state = 2024;
     seed_electrons(*world);
     world->voltage = 100;
     world->circuit_closed = 1;

@@ -132,7 +132,7 @@ TEST(RandomSource, SequenceFromSeedZero)
     for (int value : expected)
         EXPECT_EQ(random_below(world, 3), value);
 
-    world.rand_seed = 0;
+    world.random_state = 0;
     EXPECT_EQ(random_below(world, 909), 0);
     EXPECT_EQ(random_below(world, 509), 15);
 }
@@ -142,9 +142,9 @@ TEST(RandomSource, StaysBelowItsBoundAndAdvancesEvenForOne)
     World world{};
     for (int n = 0; n < 1000; ++n)
         EXPECT_EQ(random_below(world, 1), 0);
-    EXPECT_NE(world.rand_seed, 0u);
+    EXPECT_NE(world.random_state, 0u);
 
-    world.rand_seed = 0xFFFFFFFFu;
+    world.random_state = 0xFFFFFFFFu;
     for (int n = 0; n < 10000; ++n) {
         const auto value = random_below(world, 909);
         ASSERT_GE(value, 0);

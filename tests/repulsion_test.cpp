@@ -61,17 +61,17 @@ TEST(Repulsion, AddsEveryPartnersPushToTheAccumulators)
     // Seen from electron 1, electron 2 lies (3, 4) away and electron 3
     // (3, 14); all others share electron 1's row.
     for (int k = 1; k <= kElectrons; ++k) {
-        world->elec_x[k] = 300 + k;
-        world->elec_y[k] = 204;
+        world->electron_x[k] = 300 + k;
+        world->electron_y[k] = 204;
     }
-    world->elec_x[1] = 103;
-    world->elec_y[1] = 204;
-    world->elec_x[2] = 100;
-    world->elec_y[2] = 200;
-    world->elec_x[3] = 100;
-    world->elec_y[3] = 190;
-    world->elec_ax[1] = 5;
-    world->elec_ay[1] = -7;
+    world->electron_x[1] = 103;
+    world->electron_y[1] = 204;
+    world->electron_x[2] = 100;
+    world->electron_y[2] = 200;
+    world->electron_x[3] = 100;
+    world->electron_y[3] = 190;
+    world->electron_ax[1] = 5;
+    world->electron_ay[1] = -7;
 
     add_repulsion(*world, 1);
 
@@ -83,10 +83,10 @@ TEST(Repulsion, AddsEveryPartnersPushToTheAccumulators)
     EXPECT_LE(ulps_apart(world->pair_fx[3], from3.fx), 4);
     for (int k = 4; k <= kElectrons; ++k)
         ASSERT_EQ(world->pair_fy[k], 0);
-    EXPECT_LE(ulps_apart(world->elec_ax[1], 5 + from2.fx + from3.fx), 8);
-    EXPECT_LE(ulps_apart(world->elec_ay[1], -7 + from2.fy + from3.fy), 8);
+    EXPECT_LE(ulps_apart(world->electron_ax[1], 5 + from2.fx + from3.fx), 8);
+    EXPECT_LE(ulps_apart(world->electron_ay[1], -7 + from2.fy + from3.fy), 8);
     // Only electron 1's accumulators change.
-    EXPECT_EQ(world->elec_ax[2], 0);
+    EXPECT_EQ(world->electron_ax[2], 0);
     // The last pair was the electron with partner 180, on its own row.
     EXPECT_EQ(world->pair_angle, 0);
     EXPECT_EQ(world->pair_force, 0);
@@ -96,14 +96,14 @@ TEST(Repulsion, PartnersOnTheSameRowOrPlaceLeaveTheAccumulatorsAlone)
 {
     auto world = testing::lattice_world();
     for (int k = 1; k <= kElectrons; ++k) {
-        world->elec_x[k] = 100 + (k % 7) * 3;
-        world->elec_y[k] = 200;
+        world->electron_x[k] = 100 + (k % 7) * 3;
+        world->electron_y[k] = 200;
     }
-    world->elec_ax[9] = 1.25L;
-    world->elec_ay[9] = -3.5L;
+    world->electron_ax[9] = 1.25L;
+    world->electron_ay[9] = -3.5L;
     add_repulsion(*world, 9);
-    EXPECT_EQ(world->elec_ax[9], 1.25L);
-    EXPECT_EQ(world->elec_ay[9], -3.5L);
+    EXPECT_EQ(world->electron_ax[9], 1.25L);
+    EXPECT_EQ(world->electron_ay[9], -3.5L);
 }
 
 } // namespace

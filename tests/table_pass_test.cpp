@@ -129,13 +129,13 @@ public:
     World make()
     {
         World world{};
-        world.rand_seed = draw32();
+        world.random_state = draw32();
         place_atoms(world);
-        world.rand_seed = draw32();
+        world.random_state = draw32();
         seed_electrons(world);
         constexpr std::int32_t voltages[] = {0, 1, 40, 100};
         world.voltage = voltages[between(0, 3)];
-        world.jitter_step = between(2, 6);
+        world.hop_length = between(2, 6);
         world.circuit_closed = between(0, 1);
         world.running = true;
         world.passed = between(-1000, 1000);
@@ -145,17 +145,17 @@ public:
             place_electron(world, k, centre_x, centre_y);
             push_out_of_atoms(world, k);
             if (between(0, 1) == 1) {
-                world.elec_vx[k] = dynamic();
-                world.elec_vy[k] = dynamic();
-                world.elec_ax[k] = dynamic();
-                world.elec_ay[k] = dynamic();
+                world.electron_vx[k] = dynamic();
+                world.electron_vy[k] = dynamic();
+                world.electron_ax[k] = dynamic();
+                world.electron_ay[k] = dynamic();
             }
         }
         // Now and then one electron far outside, at offsets beyond the table.
         if (between(0, 9) == 0) {
             const int k = between(1, kElectrons);
-            world.elec_x[k] = between(0, 1) == 0 ? between(-4000, -1000) : between(1900, 5000);
-            world.elec_y[k] = between(-3000, 3500);
+            world.electron_x[k] = between(0, 1) == 0 ? between(-4000, -1000) : between(1900, 5000);
+            world.electron_y[k] = between(-3000, 3500);
         }
         return world;
     }
@@ -163,8 +163,8 @@ public:
 private:
     void place_electron(World& world, int k, std::int32_t centre_x, std::int32_t centre_y)
     {
-        std::int32_t& x = world.elec_x[k];
-        std::int32_t& y = world.elec_y[k];
+        std::int32_t& x = world.electron_x[k];
+        std::int32_t& y = world.electron_y[k];
         switch (between(0, 9)) {
         case 0:
         case 1:
@@ -179,8 +179,8 @@ private:
             y = centre_y;
             return;
         case 5:  // on top of the previous electron
-            x = world.elec_x[k > 1 ? k - 1 : kElectrons];
-            y = world.elec_y[k > 1 ? k - 1 : kElectrons];
+            x = world.electron_x[k > 1 ? k - 1 : kElectrons];
+            y = world.electron_y[k > 1 ? k - 1 : kElectrons];
             return;
         case 6:  // at or beyond a side wall
             x = between(0, 1) == 0 ? between(-17, 8) : between(912, 938);
@@ -202,8 +202,8 @@ private:
     // shallower axis onto the box's edge, which lies clear of every other box.
     static void push_out_of_atoms(World& world, int k)
     {
-        std::int32_t& x = world.elec_x[k];
-        std::int32_t& y = world.elec_y[k];
+        std::int32_t& x = world.electron_x[k];
+        std::int32_t& y = world.electron_y[k];
         for (int column = 0; column < kColumns; ++column) {
             for (int row = 0; row < kRows; ++row) {
                 const std::int32_t dx = x - world.atom_x[column][row];
@@ -256,9 +256,9 @@ TEST(MemoPass, MatchesTheDirectPassBitForBit)
     }
     for (const std::int32_t voltage : {0, 40, 100}) {
         World direct{};
-        direct.jitter_step = 2;
+        direct.hop_length = 2;
         place_atoms(direct);
-        direct.rand_seed = 99;
+        direct.random_state = 99;
         seed_electrons(direct);
         apply_voltage(direct, voltage);
         World memoised = direct;
@@ -288,13 +288,13 @@ TEST(TablePass, MatchesTheDirectComputationOnThousandsOfStates)
 // would leave it, until the electrons have long settled into their drift.
 struct LongRun {
     std::int32_t voltage;
-    std::int32_t jitter_step;
+    std::int32_t hop_length;
     bool measuring;
 };
 
 void PrintTo(const LongRun& run, std::ostream* out)
 {
-    *out << run.voltage << " V, hop " << run.jitter_step << (run.measuring ? ", measuring" : "");
+    *out << run.voltage << " V, hop " << run.hop_length << (run.measuring ? ", measuring" : "");
 }
 
 class TablePassLongRun : public ::testing::TestWithParam<LongRun> {};
@@ -302,10 +302,10 @@ class TablePassLongRun : public ::testing::TestWithParam<LongRun> {};
 TEST_P(TablePassLongRun, MatchesTheDirectComputationAfterEveryFrame)
 {
     World tabled{};
-    tabled.jitter_step = GetParam().jitter_step;
+    tabled.hop_length = GetParam().hop_length;
     tabled.running = true;
     place_atoms(tabled);
-    tabled.rand_seed = 0x5eed0000u + static_cast<std::uint32_t>(GetParam().voltage);
+    tabled.random_state = 0x5eed0000u + static_cast<std::uint32_t>(GetParam().voltage);
     seed_electrons(tabled);
     apply_voltage(tabled, GetParam().voltage);
     World memoised = tabled;

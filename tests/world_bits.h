@@ -39,19 +39,19 @@ inline std::string first_difference(const World& a, const World& b)
     };
     integers("atom_x", a.atom_x, b.atom_x);
     integers("atom_y", a.atom_y, b.atom_y);
-    integers("elec_x", a.elec_x, b.elec_x);
-    integers("elec_y", a.elec_y, b.elec_y);
-    reals("elec_vx", a.elec_vx, b.elec_vx, kElectrons + 1);
-    reals("elec_vy", a.elec_vy, b.elec_vy, kElectrons + 1);
-    reals("elec_ax", a.elec_ax, b.elec_ax, kElectrons + 1);
-    reals("elec_ay", a.elec_ay, b.elec_ay, kElectrons + 1);
+    integers("electron_x", a.electron_x, b.electron_x);
+    integers("electron_y", a.electron_y, b.electron_y);
+    reals("electron_vx", a.electron_vx, b.electron_vx, kElectrons + 1);
+    reals("electron_vy", a.electron_vy, b.electron_vy, kElectrons + 1);
+    reals("electron_ax", a.electron_ax, b.electron_ax, kElectrons + 1);
+    reals("electron_ay", a.electron_ay, b.electron_ay, kElectrons + 1);
     reals("pair_fx", a.pair_fx, b.pair_fx, kElectrons + 1);
     reals("pair_fy", a.pair_fy, b.pair_fy, kElectrons + 1);
-    reals("pair_dist", &a.pair_dist, &b.pair_dist, 1);
+    reals("pair_distance", &a.pair_distance, &b.pair_distance, 1);
     reals("pair_angle", &a.pair_angle, &b.pair_angle, 1);
     reals("pair_force", &a.pair_force, &b.pair_force, 1);
     integers("voltage", a.voltage, b.voltage);
-    integers("jitter_step", a.jitter_step, b.jitter_step);
+    integers("hop_length", a.hop_length, b.hop_length);
     integers("hop_dx", a.hop_dx, b.hop_dx);
     integers("hop_dy", a.hop_dy, b.hop_dy);
     integers("sign_scale", a.sign_scale, b.sign_scale);
@@ -59,7 +59,7 @@ inline std::string first_difference(const World& a, const World& b)
     integers("running", a.running, b.running);
     integers("elapsed", a.elapsed, b.elapsed);
     integers("passed", a.passed, b.passed);
-    integers("rand_seed", a.rand_seed, b.rand_seed);
+    integers("random_state", a.random_state, b.random_state);
     return out.str();
 }
 

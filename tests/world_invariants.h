@@ -95,8 +95,8 @@ inline std::string electrons_where_a_pass_leaves_them(const World& world, bool c
     const std::int32_t leftmost = circuit_was_open ? kPassLowestXOpen : kPassLowestX;
     const std::int32_t rightmost = circuit_was_open ? kPassHighestXOpen : kPassHighestX;
     for (int k = 1; k <= kElectrons; ++k) {
-        const std::int32_t x = world.elec_x[k];
-        const std::int32_t y = world.elec_y[k];
+        const std::int32_t x = world.electron_x[k];
+        const std::int32_t y = world.electron_y[k];
         const int atom = atom_holding(world, x, y);
         const bool out = x < leftmost || x > rightmost || y < kPassLowestY || y > kPassHighestY;
         if (atom < 0 && !out)
@@ -129,14 +129,14 @@ inline std::string dynamics_finite_and_damped(const World& world)
         broken << " is " << value;
     };
     for (int k = 1; k <= kElectrons; ++k) {
-        check("elec_vx", k, world.elec_vx[k], true);
-        check("elec_vy", k, world.elec_vy[k], true);
-        check("elec_ax", k, world.elec_ax[k], true);
-        check("elec_ay", k, world.elec_ay[k], true);
+        check("electron_vx", k, world.electron_vx[k], true);
+        check("electron_vy", k, world.electron_vy[k], true);
+        check("electron_ax", k, world.electron_ax[k], true);
+        check("electron_ay", k, world.electron_ay[k], true);
         check("pair_fx", k, world.pair_fx[k], false);
         check("pair_fy", k, world.pair_fy[k], false);
     }
-    check("pair_dist", 0, world.pair_dist, false);
+    check("pair_distance", 0, world.pair_distance, false);
     check("pair_angle", 0, world.pair_angle, false);
     check("pair_force", 0, world.pair_force, false);
     return broken.str();

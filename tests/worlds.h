@@ -20,11 +20,11 @@ inline std::unique_ptr<World> lattice_world()
 {
     auto world = make_world();
     place_atoms(*world);
-    world->jitter_step = 2;
+    world->hop_length = 2;
     world->running = true;
     for (int k = 1; k <= kElectrons; ++k) {
-        world->elec_x[k] = 60;
-        world->elec_y[k] = 100 + 2 * k;
+        world->electron_x[k] = 60;
+        world->electron_y[k] = 100 + 2 * k;
     }
     return world;
 }
@@ -34,21 +34,21 @@ inline std::uint32_t seed_drawing_hop(int dx, int dy, std::uint32_t from = 0)
 {
     World probe{};
     for (std::uint32_t seed = from;; ++seed) {
-        probe.rand_seed = seed;
+        probe.random_state = seed;
         draw_hop(probe);
         if (probe.hop_dx == dx && probe.hop_dy == dy)
             return seed;
     }
 }
 
-// rand_seed after n more draws.
+// random_state after n more draws.
 inline std::uint32_t seed_after_draws(std::uint32_t seed, int n)
 {
     World probe{};
-    probe.rand_seed = seed;
+    probe.random_state = seed;
     for (int k = 0; k < n; ++k)
         random_below(probe, 3);
-    return probe.rand_seed;
+    return probe.random_state;
 }
 
 } // namespace kondrela::testing

@@ -429,4 +429,11 @@
         <translation>Save c&amp;hart (PNG, SVG)…</translation>
     </message>
 </context>
+<context>
+    <name>WindowLanguage</name>
+    <message>
+        <source>Čeština</source>
+        <translation>English</translation>
+    </message>
+</context>
 </TS>

@@ -142,7 +142,7 @@ bool CharacteristicPanel::startSweep()
     sweep_clock_.start();
     progress_timer_.start();
     setControlsEnabled(false);
-    form_.sweepStatus->setText(tr("Měří se…"));
+    showStatus([] { return tr("Měří se…"); });
     showProgress();
     return true;
 }
@@ -166,10 +166,12 @@ void CharacteristicPanel::finishSweep()
     runner_.reset();
     progress_timer_.stop();
     form_.progressBar->setValue(form_.progressBar->maximum());
-    form_.sweepStatus->setText(tr("Hotovo za %3 s (nastavení: %1, běhů na každé: %2).")
-                                   .arg(book_.setting_count())
-                                   .arg(book_.runs())
-                                   .arg(decimal(static_cast<double>(sweep_clock_.elapsed()) / 1000.0, 1)));
+    const std::size_t settings = book_.setting_count();
+    const auto runs = book_.runs();
+    const double seconds = static_cast<double>(sweep_clock_.elapsed()) / 1000.0;
+    showStatus([=] {
+        return tr("Hotovo za %3 s (nastavení: %1, běhů na každé: %2).").arg(settings).arg(runs).arg(decimal(seconds, 1));
+    });
     setControlsEnabled(true);
     emit sweepFinished();
 }
@@ -183,7 +185,8 @@ void CharacteristicPanel::cancelSweep()
     runner_.reset();
     ++sweep_generation_;  // rows still on their way belong to no sweep now
     progress_timer_.stop();
-    form_.sweepStatus->setText(tr("Zrušeno; zůstávají body %1 dokončených nastavení.").arg(book_.finished_settings()));
+    const std::size_t points = book_.finished_settings();
+    showStatus([=] { return tr("Zrušeno; zůstávají body %1 dokončených nastavení.").arg(points); });
     setControlsEnabled(true);
 }
 
@@ -217,11 +220,27 @@ void CharacteristicPanel::showProgress()
     // The pace of the first second says little.
     const std::optional<double> left = progress.seconds_left();
     if (left && elapsed >= 1.0) {
-        form_.sweepStatus->setText(tr("Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.")
-                                       .arg(book_.finished_settings())
-                                       .arg(book_.setting_count())
-                                       .arg(decimal(*left, 0)));
+        const std::size_t points = book_.finished_settings();
+        const std::size_t settings = book_.setting_count();
+        const double seconds = *left;
+        showStatus([=] {
+            return tr("Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.").arg(points).arg(settings).arg(decimal(seconds, 0));
+        });
     }
+}
+
+// The status is kept as what makes its text, so that a change of language
+// can show it again.
+void CharacteristicPanel::showStatus(std::function<QString()> status)
+{
+    status_ = std::move(status);
+    form_.sweepStatus->setText(status_());
+}
+
+void CharacteristicPanel::retranslate()
+{
+    chart_->retranslate();
+    form_.sweepStatus->setText(status_ ? status_() : QString());
 }
 
 void CharacteristicPanel::setControlsEnabled(bool idle)

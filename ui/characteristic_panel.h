@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,10 +53,14 @@ public:
     bool exportCsv(const QString& path, QString* error = nullptr) const;
     bool exportChart(const QString& path, QString* error = nullptr);
 
+    // Its texts anew in the application's language.
+    void retranslate();
+
 signals:
     void sweepFinished();
 
 private:
+    void showStatus(std::function<QString()> status);
     void rowFinished(std::uint64_t generation, std::size_t index, const kondrela::SweepRow& row);
     void finishSweep();
     void showProgress();
@@ -66,6 +71,7 @@ private:
     Ui::MeasuringWindow& form_;
     QWidget* window_;
     CharacteristicChart* chart_ = nullptr;  // owned by its view
+    std::function<QString()> status_;       // the sweep's status line, in the language of the moment
     std::unique_ptr<kondrela::SweepRunner> runner_;
     std::uint64_t sweep_generation_ = 0;  // rows of an abandoned sweep are dropped
     kondrela::SweepBook book_;

@@ -33,5 +33,5 @@ void drawAtoms(ImageCanvas& field, const kondrela::World& world)
 void drawElectrons(ImageCanvas& field, const kondrela::World& world)
 {
     for (int k = 1; k <= kondrela::kElectrons; ++k)
-        drawDisc(field, kElectronRed, world.elec_x[k], world.elec_y[k], kElectronRadius);
+        drawDisc(field, kElectronRed, world.electron_x[k], world.electron_y[k], kElectronRadius);
 }

@@ -28,21 +28,17 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
 {
     // The chart the view made for itself, set up in place.
     QChart* chart = view->chart();
-    chart->setTitle(tr("Proud v hlavním okně"));
+    chart_ = chart;
     cumulative_series_ = new QLineSeries(chart);
-    cumulative_series_->setName(tr("od začátku měření"));
     sliding_series_ = new QLineSeries(chart);
-    sliding_series_->setName(tr("za posledních %1 s").arg(trace_.window_seconds()));
     chart->addSeries(sliding_series_);
     chart->addSeries(cumulative_series_);
     sliding_series_->setColor(toQColor(kondrela::LiveCurrentPlot::kSlidingColour));
     cumulative_series_->setColor(toQColor(kondrela::LiveCurrentPlot::kCumulativeColour));
 
     time_axis_ = new QValueAxis(chart);
-    time_axis_->setTitleText(tr("čas měření (s)"));
     time_axis_->setLabelFormat(QStringLiteral("%g"));
     rate_axis_ = new QValueAxis(chart);
-    rate_axis_->setTitleText(tr("elektronů za sekundu"));
     rate_axis_->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(time_axis_, Qt::AlignBottom);
     chart->addAxis(rate_axis_, Qt::AlignLeft);
@@ -52,6 +48,7 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
     view->setRenderHint(QPainter::Antialiasing);
+    setTexts();
     clear();
 
     sample_timer_.setInterval(kSampleInterval);
@@ -62,6 +59,29 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
             clear();
         });
     }
+}
+
+void LiveCurrentChart::setTexts()
+{
+    chart_->setTitle(tr("Proud v hlavním okně"));
+    cumulative_series_->setName(tr("od začátku měření"));
+    sliding_series_->setName(tr("za posledních %1 s").arg(trace_.window_seconds()));
+    time_axis_->setTitleText(tr("čas měření (s)"));
+    rate_axis_->setTitleText(tr("elektronů za sekundu"));
+}
+
+// The readout shows the last sample again, in the new language; the trace
+// takes no sample for it.
+void LiveCurrentChart::retranslate()
+{
+    setTexts();
+    if (!form_)
+        return;
+    const MainWindow::MeasurementState state = form_->measurement();
+    if (!state.measuring || !was_measuring_ || trace_.empty())
+        status_->setText(tr("Zaškrtněte v hlavním okně „Zapnout měření“."));
+    else
+        showReadout(trace_.last(), state);
 }
 
 void LiveCurrentChart::start()
@@ -104,6 +124,12 @@ void LiveCurrentChart::sampleMeasurement()
     const kondrela::LiveCurrentTrace::Point point = trace_.last();
     plot_.add(point);
     showPlot();
+    showReadout(point, state);
+}
+
+void LiveCurrentChart::showReadout(const kondrela::LiveCurrentTrace::Point& point,
+                                   const MainWindow::MeasurementState& state)
+{
     status_->setText(tr("Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, "
                         "%4 za posledních %5 s.")
                          .arg(decimal(point.seconds, 1))

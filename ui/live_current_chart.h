@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -34,12 +35,16 @@ public:
     // Takes one sample of the main window's measurement now.
     void sampleMeasurement();
     const kondrela::LiveCurrentTrace& trace() const;
+    // Its texts anew in the application's language.
+    void retranslate();
     // The readout's words for the session's pace report (the page's live
     // tab says the same).
     static QString paceText(const MainWindow::MeasurementState& state);
 
 private:
     void clear();
+    void setTexts();
+    void showReadout(const kondrela::LiveCurrentTrace::Point& point, const MainWindow::MeasurementState& state);
     void showPlot();
 
     QPointer<MainWindow> form_;
@@ -48,6 +53,7 @@ private:
     kondrela::LiveCurrentTrace trace_;
     kondrela::LiveCurrentPlot plot_;
     bool was_measuring_ = false;
+    QChart* chart_ = nullptr;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;
     QValueAxis* time_axis_ = nullptr;

@@ -11,7 +11,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -25,6 +27,21 @@ QString textOf(std::string_view text)
 void fitToText(QLabel* label)
 {
     label->resize(captionWidth(*label), label->height());
+}
+
+// A caption with a right limit in the form (the free space before the
+// control on its right) keeps its place while its text fits there; a longer
+// translation grows to the left instead, into the free space before it.
+void placeCaption(QLabel* label)
+{
+    fitToText(label);
+    const QVariant limit = label->property("rightLimit");
+    if (!limit.isValid())
+        return;
+    if (!label->property("formLeft").isValid())
+        label->setProperty("formLeft", label->x());
+    const int form_left = label->property("formLeft").toInt();
+    label->move(std::min(form_left, limit.toInt() - label->width()), label->y());
 }
 
 void showValue(QLabel* label, const QString& text)
@@ -56,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     // Labels size themselves to their text in the fonts of their style sheets.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>())
-        fitToText(label);
+        placeCaption(label);
 
     // The timer asks for the real time that passed, so however late it
     // fires, the session runs every frame and tick that fell due meanwhile.
@@ -124,9 +141,29 @@ void MainWindow::readDecimalSeparator()
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
+        // The time readout keeps its value, which the measurement may since
+        // have cleared, in the new separator.
+        const QString before = decimal_separator_;
         readDecimalSeparator();
+        if (before != decimal_separator_)
+            showValue(timeValue, timeValue->text().replace(before, decimal_separator_));
+    }
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QWidget::changeEvent(event);
+}
+
+// The form's texts anew in the application's language, and the captions the
+// window sets itself; the session and every control's state stay.
+void MainWindow::retranslate()
+{
+    retranslateUi(this);
+    if (run_button_turned_)
+        runButton->setText(session_.running() ? tr("stop") : tr("start"));
+    voltageValue->setText(tr("%1 V").arg(session_.voltage()));
+    for (QLabel* label : findChildren<QLabel*>())
+        placeCaption(label);
 }
 
 void MainWindow::showNextFrame()
@@ -160,8 +197,10 @@ void MainWindow::showChanges(const kondrela::Changes& changes)
     if (changes.measurement_restarted)
         emit measurementRestarted();
 
-    if (changes.running_changed)
+    if (changes.running_changed) {
+        run_button_turned_ = true;
         runButton->setText(session_.running() ? tr("stop") : tr("start"));
+    }
 }
 
 void MainWindow::showValueLabels(std::uint32_t labels)

@@ -79,6 +79,7 @@ private:
     void showChanges(const kondrela::Changes& changes);
     void showValueLabels(std::uint32_t labels);
     void readDecimalSeparator();
+    void retranslate();
     void announcePictureStateChange();
 
     IntervalTimer paceTimer;
@@ -87,4 +88,6 @@ private:
 
     kondrela::Session session_;
     QString decimal_separator_;
+    // The run button shows its form's caption until it is first pressed.
+    bool run_button_turned_ = false;
 };

@@ -2,9 +2,11 @@
 
 #include "main_window.h"
 #include "measuring_window.h"
+#include "window_language.h"
 #include "window_placement.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -19,6 +21,7 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     : QObject(form)
     , form_(form)
     , open_action_(new QAction(tr("Měření proudu…"), this))
+    , language_group_(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("measuringMenu"));
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
@@ -28,6 +31,32 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     // A window's actions are where its shortcuts live; the form draws none of them.
     form_->addAction(open_action_);
     form_->installEventFilter(this);
+
+    for (const QString& language : windowLanguages()) {
+        QAction* action = language_group_->addAction(languageName(language));
+        action->setObjectName(QStringLiteral("language_") + language);
+        action->setData(language);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [language] {
+            if (WindowTranslation* translation = WindowTranslation::current())
+                translation->setLanguage(language);
+        });
+    }
+    showCurrentLanguage();
+}
+
+QList<QAction*> MeasuringMenu::languageActions() const
+{
+    return language_group_->actions();
+}
+
+void MeasuringMenu::showCurrentLanguage()
+{
+    const WindowTranslation* translation = WindowTranslation::current();
+    for (QAction* action : language_group_->actions()) {
+        action->setEnabled(translation != nullptr);
+        action->setChecked(translation != nullptr && action->data().toString() == translation->language());
+    }
 }
 
 // The measuring window's sweep is stopped and its workers joined here, while
@@ -45,6 +74,9 @@ QMenu* MeasuringMenu::menu()
         menu_ = new QMenu(form_);
         menu_->setObjectName(QStringLiteral("measuringContextMenu"));
         menu_->addAction(open_action_);
+        menu_->addSeparator();
+        menu_->addActions(language_group_->actions());
+        connect(menu_, &QMenu::aboutToShow, this, &MeasuringMenu::showCurrentLanguage);
     }
     return menu_;
 }
@@ -92,6 +124,10 @@ bool MeasuringMenu::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::Close && window_)
             window_->close();
+        if (event->type() == QEvent::LanguageChange) {
+            open_action_->setText(tr("Měření proudu…"));
+            showCurrentLanguage();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

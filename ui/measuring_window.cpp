@@ -30,6 +30,18 @@ CharacteristicPanel& MeasuringWindow::characteristic()
     return *characteristic_;
 }
 
+// The form's texts, the live chart's and the characteristic's in the new
+// language; the fields keep what the user typed, the sweep runs on.
+void MeasuringWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && live_chart_) {
+        retranslateUi(this);
+        live_chart_->retranslate();
+        characteristic_->retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
 void MeasuringWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -1,5 +1,7 @@
 #include "recorded_drawing.h"
 
+#include "device_pixels.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -30,13 +32,9 @@ RecordedDrawing::RecordedDrawing()
 
 // ---- Scale ----------------------------------------------------------------
 
-// Rounds half up, so that a box keeps its size in screen pixels wherever it
-// lies whenever its logical size times the ratio is whole.
 int RecordedDrawing::toDevice(int logical) const
 {
-    if (ratio_ == 1)
-        return logical;
-    return static_cast<int>(std::floor(logical * ratio_ + 0.5));
+    return kondrela::to_device_pixels(logical, ratio_);
 }
 
 QRect RecordedDrawing::deviceBox(const QRect& box) const

@@ -39,7 +39,7 @@ void BM_SimulationFrame(benchmark::State& state)
     world = kondrela::bench::settled_world();
     for (auto _ : state) {
         kondrela::simulate_frame(world);
-        benchmark::DoNotOptimize(world.elec_x);
+        benchmark::DoNotOptimize(world.electron_x);
         benchmark::ClobberMemory();
     }
 }

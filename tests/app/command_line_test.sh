@@ -62,7 +62,12 @@ run_case "--help wins over a wrong language" 0 stdout '^Usage: ' -- --language x
 run_case "unknown option" 2 stderr "^kondrela: Unknown option 'bogus'\. Try 'kondrela --help'\.\$" -- --bogus
 run_case "unknown short option" 2 stderr "^kondrela: Unknown option 'x'\." -- -x
 run_case "argument" 2 stderr "^kondrela: unexpected argument 'notes.txt'" -- notes.txt
-run_case "unknown language" 2 stderr "^kondrela: unknown language 'de'; choose cs or en\.\$" -- --language de
+for wrong in xx DE de_AT; do
+  run_case "unknown language $wrong" 2 stderr "^kondrela: unknown language '$wrong'; choose cs, en, sk, uk, de or pl\.\$" -- --language "$wrong"
+done
+# (The help wraps the list of languages.)
+run_case "--help names every language" 0 stdout 'LANGUAGE: cs, en, sk, uk,' -- --help
+run_case "--help names every language, to the last" 0 stdout ' de or pl\. Without it' -- --help
 run_case "language without value" 2 stderr "^kondrela: Missing value after '--language'\." -- --language
 
 # No display at all: a short message and status 1, in the environment's

@@ -87,16 +87,16 @@ Real consume_dynamic(FuzzedDataProvider& bytes)
 // box's edge (boxes lie 17 px apart, so that edge is clear of every other).
 void push_out_of_atoms(World& world, int k)
 {
-    const int n = atom_holding(world, world.elec_x[k], world.elec_y[k]);
+    const int n = atom_holding(world, world.electron_x[k], world.electron_y[k]);
     if (n < 0)
         return;
-    const std::int32_t dx = world.elec_x[k] - world.atom_x[n / kRows][n % kRows];
-    const std::int32_t dy = world.elec_y[k] - world.atom_y[n / kRows][n % kRows];
+    const std::int32_t dx = world.electron_x[k] - world.atom_x[n / kRows][n % kRows];
+    const std::int32_t dy = world.electron_y[k] - world.atom_y[n / kRows][n % kRows];
     if (std::abs(dx) >= std::abs(dy))
-        world.elec_x[k] = world.atom_x[n / kRows][n % kRows] + (dx < 0 ? -16 : 16);
+        world.electron_x[k] = world.atom_x[n / kRows][n % kRows] + (dx < 0 ? -16 : 16);
     else
-        world.elec_y[k] = world.atom_y[n / kRows][n % kRows] + (dy < 0 ? -16 : 16);
-    require(atom_holding(world, world.elec_x[k], world.elec_y[k]) < 0, "electron pushed out of an atom", k);
+        world.electron_y[k] = world.atom_y[n / kRows][n % kRows] + (dy < 0 ? -16 : 16);
+    require(atom_holding(world, world.electron_x[k], world.electron_y[k]) < 0, "electron pushed out of an atom", k);
 }
 
 // Keeps the seeded place, goes anywhere in the envelope, or crowds next to
@@ -107,15 +107,15 @@ void consume_position(FuzzedDataProvider& bytes, World& world, int k)
     case 0:
         return;
     case 1:
-        world.elec_x[k] = bytes.ConsumeIntegralInRange<std::int32_t>(kLowestX, kHighestX);
-        world.elec_y[k] = bytes.ConsumeIntegralInRange<std::int32_t>(kLowestY, kHighestY);
+        world.electron_x[k] = bytes.ConsumeIntegralInRange<std::int32_t>(kLowestX, kHighestX);
+        world.electron_y[k] = bytes.ConsumeIntegralInRange<std::int32_t>(kLowestY, kHighestY);
         return;
     default: {
         const int previous = k > 1 ? k - 1 : kElectrons;
-        world.elec_x[k] = world.elec_x[previous] + bytes.ConsumeIntegralInRange<std::int32_t>(-2, 2);
-        world.elec_y[k] = world.elec_y[previous] + bytes.ConsumeIntegralInRange<std::int32_t>(-2, 2);
-        world.elec_x[k] = std::max(kLowestX, std::min(kHighestX, world.elec_x[k]));
-        world.elec_y[k] = std::max(kLowestY, std::min(kHighestY, world.elec_y[k]));
+        world.electron_x[k] = world.electron_x[previous] + bytes.ConsumeIntegralInRange<std::int32_t>(-2, 2);
+        world.electron_y[k] = world.electron_y[previous] + bytes.ConsumeIntegralInRange<std::int32_t>(-2, 2);
+        world.electron_x[k] = std::max(kLowestX, std::min(kHighestX, world.electron_x[k]));
+        world.electron_y[k] = std::max(kLowestY, std::min(kHighestY, world.electron_y[k]));
         return;
     }
     }
@@ -126,10 +126,10 @@ void consume_electron(FuzzedDataProvider& bytes, World& world, int k)
     consume_position(bytes, world, k);
     push_out_of_atoms(world, k);
     if (bytes.ConsumeBool()) {
-        world.elec_vx[k] = consume_dynamic(bytes);
-        world.elec_vy[k] = consume_dynamic(bytes);
-        world.elec_ax[k] = consume_dynamic(bytes);
-        world.elec_ay[k] = consume_dynamic(bytes);
+        world.electron_vx[k] = consume_dynamic(bytes);
+        world.electron_vy[k] = consume_dynamic(bytes);
+        world.electron_ax[k] = consume_dynamic(bytes);
+        world.electron_ay[k] = consume_dynamic(bytes);
     }
 }
 
@@ -159,12 +159,12 @@ void consume_measurement(FuzzedDataProvider& bytes, World& world)
 World consume_world(FuzzedDataProvider& bytes)
 {
     World world{};
-    world.rand_seed = bytes.ConsumeIntegral<std::uint32_t>();
+    world.random_state = bytes.ConsumeIntegral<std::uint32_t>();
     kondrela::place_atoms(world);
-    world.rand_seed = bytes.ConsumeIntegral<std::uint32_t>();
+    world.random_state = bytes.ConsumeIntegral<std::uint32_t>();
     kondrela::seed_electrons(world);
     world.voltage = bytes.ConsumeIntegralInRange<std::int32_t>(0, 100);
-    world.jitter_step = bytes.ConsumeIntegralInRange<std::int32_t>(2, 6);
+    world.hop_length = bytes.ConsumeIntegralInRange<std::int32_t>(2, 6);
     world.circuit_closed = bytes.ConsumeBool() ? 1 : 0;
     world.running = true;
     consume_measurement(bytes, world);
@@ -270,11 +270,11 @@ void regenerate(World& world, std::uint32_t seed)
 {
     kondrela::place_atoms(world);
     check_atoms(world);
-    world.rand_seed = seed;
+    world.random_state = seed;
     kondrela::clear_dynamics(world);
     kondrela::seed_electrons(world);
     for (int k = 1; k <= kElectrons; ++k)
-        require(atom_holding(world, world.elec_x[k], world.elec_y[k]) < 0, "seeded clear of the atoms", k);
+        require(atom_holding(world, world.electron_x[k], world.electron_y[k]) < 0, "seeded clear of the atoms", k);
     kondrela::thermal_hops(world);
     checked_motion_pass(world);
 }
@@ -284,8 +284,8 @@ void regenerate(World& world, std::uint32_t seed)
 struct FramePlan {
     bool set_voltage;
     std::int32_t voltage;
-    bool set_jitter_step;
-    std::int32_t jitter_step;
+    bool set_hop_length;
+    std::int32_t hop_length;
     bool reset;
     bool regenerate;
     std::uint32_t regeneration_seed;
@@ -298,8 +298,8 @@ FramePlan consume_plan(FuzzedDataProvider& bytes)
     FramePlan plan{};
     plan.set_voltage = bytes.ConsumeBool();
     plan.voltage = bytes.ConsumeIntegralInRange<std::int32_t>(0, 100);
-    plan.set_jitter_step = bytes.ConsumeBool();
-    plan.jitter_step = bytes.ConsumeIntegralInRange<std::int32_t>(2, 6);
+    plan.set_hop_length = bytes.ConsumeBool();
+    plan.hop_length = bytes.ConsumeIntegralInRange<std::int32_t>(2, 6);
     plan.reset = bytes.ConsumeBool();
     plan.regenerate = bytes.ConsumeIntegralInRange<int>(0, 7) == 7;
     plan.regeneration_seed = bytes.ConsumeIntegral<std::uint32_t>();
@@ -312,8 +312,8 @@ void before_frame(const FramePlan& plan, World& world)
 {
     if (plan.set_voltage)
         kondrela::apply_voltage(world, plan.voltage);
-    if (plan.set_jitter_step)
-        world.jitter_step = plan.jitter_step;
+    if (plan.set_hop_length)
+        world.hop_length = plan.hop_length;
     if (plan.reset)
         kondrela::reset_measurement(world);
     if (plan.regenerate)

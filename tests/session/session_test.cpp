@@ -45,12 +45,12 @@ TEST(SessionStartUp, SameLatticeEveryTimeElectronsFromTheSeedAndOnlyAtomsShown)
     EXPECT_EQ(changes.value_labels, kVoltageValue | kSpeedValue | kReadoutValues);
     EXPECT_EQ(std::memcmp(&a->world(), &b->world(), sizeof(World)), 0);
     EXPECT_EQ(std::memcmp(a->world().atom_x, other_seed->world().atom_x, sizeof a->world().atom_x), 0);
-    EXPECT_NE(std::memcmp(a->world().elec_x, other_seed->world().elec_x, sizeof a->world().elec_x), 0);
+    EXPECT_NE(std::memcmp(a->world().electron_x, other_seed->world().electron_x, sizeof a->world().electron_x), 0);
 
     // The bar's voltage is shown and sizes the signs, but closes no circuit.
     EXPECT_EQ(a->voltage(), 40);
     EXPECT_EQ(a->speed(), 3);
-    EXPECT_EQ(a->world().jitter_step, 4);
+    EXPECT_EQ(a->world().hop_length, 4);
     EXPECT_EQ(a->world().circuit_closed, 0);
     EXPECT_TRUE(a->signs_shown());
     EXPECT_EQ(a->sign_scale(), 6);
@@ -126,7 +126,7 @@ TEST(SessionControls, SpeedRunningResetAndRegeneration)
 {
     const auto session = started(0, 1, 21u);
     EXPECT_EQ(session->set_speed(5).value_labels, kSpeedValue);
-    EXPECT_EQ(session->world().jitter_step, 6);
+    EXPECT_EQ(session->world().hop_length, 6);
 
     const Changes stopped = session->toggle_running();
     EXPECT_TRUE(stopped.running_changed);
@@ -155,7 +155,7 @@ TEST(SessionControls, SpeedRunningResetAndRegeneration)
     EXPECT_NE(std::memcmp(before.atom_x, twin->world().atom_x, sizeof before.atom_x), 0) << "a new lattice";
     const auto other = started(0, 1, 21u);
     other->regenerate(78u);
-    EXPECT_NE(std::memcmp(twin->world().elec_x, other->world().elec_x, sizeof before.elec_x), 0);
+    EXPECT_NE(std::memcmp(twin->world().electron_x, other->world().electron_x, sizeof before.electron_x), 0);
 }
 
 // The time base: frame n falls due at n × 10 ms and tick m at m × 100 ms of

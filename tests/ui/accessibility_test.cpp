@@ -127,7 +127,7 @@ TEST_F(AccessibilityTest, ANewValueFromAssistiveTechnologyActsAsTheUsersOwn)
     QAccessibleValueInterface* speed = interfaceOf(controls.speedBar)->valueInterface();
     ASSERT_NE(speed, nullptr);
     speed->setCurrentValue(4);
-    EXPECT_EQ(mainWindow.world().jitter_step, 5);
+    EXPECT_EQ(mainWindow.world().hop_length, 5);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
 }
 

@@ -143,9 +143,9 @@ TEST_F(DiscDrawingTest, SimulatedFramesAreExactlyThePainterFrames)
     for (const int volts : {0, 100}) {
         SCOPED_TRACE(testing::Message() << volts << " V");
         World world{};
-        world.jitter_step = 2;
+        world.hop_length = 2;
         kondrela::place_atoms(world);
-        world.rand_seed = 7031;
+        world.random_state = 7031;
         kondrela::seed_electrons(world);
         world.voltage = volts;
         world.circuit_closed = volts > 0 ? 1 : 0;
@@ -169,8 +169,8 @@ TEST_F(DiscDrawingTest, SimulatedFramesAreExactlyThePainterFrames)
                 }
             plain.setBrushColor(QColor(255, 0, 0));
             for (int k = 1; k <= kondrela::kElectrons; ++k) {
-                const int x = world.elec_x[k];
-                const int y = world.elec_y[k];
+                const int x = world.electron_x[k];
+                const int y = world.electron_y[k];
                 plain.drawDisc(QRect(x - 6, y - 6, 12, 12));
                 if (x - 6 < 0 || x + 6 > kWidth || y - 6 < 0 || y + 6 > kHeight)
                     ++across_an_edge;

@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "scroll_bar.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QList>
@@ -130,3 +131,13 @@ public:
 private:
     std::function<Base*(const MainWindowControls&)> reach_;
 };
+
+// The text a label or a button shows; empty for any other widget.
+inline QString textOf(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return {};
+}

@@ -33,16 +33,16 @@ World startup_lattice()
 
 bool same_electron_positions(const World& a, const World& b)
 {
-    return std::memcmp(a.elec_x, b.elec_x, sizeof a.elec_x) == 0
-        && std::memcmp(a.elec_y, b.elec_y, sizeof a.elec_y) == 0;
+    return std::memcmp(a.electron_x, b.electron_x, sizeof a.electron_x) == 0
+        && std::memcmp(a.electron_y, b.electron_y, sizeof a.electron_y) == 0;
 }
 
 // Whether a later electron's disc (box x - 6 to x + 5) covers the point.
 bool covered_by_electron_after(const World& world, int k, int x, int y)
 {
     for (int j = k + 1; j <= kondrela::kElectrons; ++j)
-        if (x >= world.elec_x[j] - 6 && x <= world.elec_x[j] + 5 && y >= world.elec_y[j] - 6
-            && y <= world.elec_y[j] + 5)
+        if (x >= world.electron_x[j] - 6 && x <= world.electron_x[j] + 5 && y >= world.electron_y[j] - 6
+            && y <= world.electron_y[j] + 5)
             return true;
     return false;
 }
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, AfterCreationTheReadoutsAreZeroAndTheAnimationReady)
 
     const World& world = mainWindow.world();
     EXPECT_EQ(world.voltage, 0);
-    EXPECT_EQ(world.jitter_step, 2);
+    EXPECT_EQ(world.hop_length, 2);
     EXPECT_TRUE(world.running);
     EXPECT_EQ(world.circuit_closed, 0);
     EXPECT_EQ(world.elapsed, 0.0);
@@ -261,8 +261,8 @@ TEST_F(MainWindowTest, AFrameDrawsTheMovedElectronsRedOverBlueAtomsOnWhite)
 
     const QImage image = field();
     for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world.elec_x[k];
-        const int y = world.elec_y[k];
+        const int x = world.electron_x[k];
+        const int y = world.electron_y[k];
         if (image.rect().contains(x, y) && !covered_by_electron_after(world, k, x, y)) {
             EXPECT_EQ(rgb(image, x, y), kRed) << "electron " << k;
         }
@@ -448,13 +448,13 @@ TEST_F(MainWindowTest, SpeedBarSetsTheHopLength)
     auto* speed = controls.speedBar;
     QTest::keyClick(speed, Qt::Key_End);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("5"));
-    EXPECT_EQ(mainWindow.world().jitter_step, 6);
+    EXPECT_EQ(mainWindow.world().hop_length, 6);
     QTest::keyClick(speed, Qt::Key_Left);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("4"));
-    EXPECT_EQ(mainWindow.world().jitter_step, 5);
+    EXPECT_EQ(mainWindow.world().hop_length, 5);
     QTest::keyClick(speed, Qt::Key_Home);
     EXPECT_EQ(controls.speedValue->text(), QStringLiteral("1"));
-    EXPECT_EQ(mainWindow.world().jitter_step, 2);
+    EXPECT_EQ(mainWindow.world().hop_length, 2);
 }
 
 TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
@@ -496,8 +496,8 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
     EXPECT_NE(after, before);
     const World& world = mainWindow.world();
     for (int k = 1; k <= kondrela::kElectrons; ++k) {
-        const int x = world.elec_x[k];
-        const int y = world.elec_y[k];
+        const int x = world.electron_x[k];
+        const int y = world.electron_y[k];
         if (after.rect().contains(x, y) && !covered_by_electron_after(world, k, x, y)) {
             EXPECT_EQ(rgb(after, x, y), kRed) << "electron " << k;
         }

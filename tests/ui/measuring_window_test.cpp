@@ -86,7 +86,9 @@ protected:
     {
         QMenu* menu = menuOf(mainWindow).menu();
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
-        ASSERT_EQ(menu->actions().size(), 1);
+        // The measuring window's item, then the languages after a separator.
+        ASSERT_EQ(menu->actions().size(), 2 + menuOf(mainWindow).languageActions().size());
+        EXPECT_TRUE(menu->actions().at(1)->isSeparator());
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
         EXPECT_TRUE(item->isShortcutVisibleInContextMenu());

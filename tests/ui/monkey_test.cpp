@@ -150,7 +150,7 @@ struct Before {
     std::int32_t circuit_closed;
     std::int64_t passed;
     double elapsed;
-    std::uint32_t rand_seed;
+    std::uint32_t random_state;
     bool running;
 };
 
@@ -189,7 +189,7 @@ protected:
 
     Before before() const
     {
-        return {world.circuit_closed, world.passed, world.elapsed, world.rand_seed, world.running};
+        return {world.circuit_closed, world.passed, world.elapsed, world.random_state, world.running};
     }
 
     // Runs after the window's own handler of every change of the voltage bar,
@@ -224,8 +224,8 @@ protected:
             return AssertionFailure() << "voltage " << world.voltage << ", bar at " << controls.voltageBar->value()
                                       << ", readout \"" << text(controls.voltageValue->text()) << "\"";
         const int speed = controls.speedBar->value();
-        if (world.jitter_step != speed + 1 || controls.speedValue->text() != QString::number(speed))
-            return AssertionFailure() << "jitter_step " << world.jitter_step << ", bar at " << speed
+        if (world.hop_length != speed + 1 || controls.speedValue->text() != QString::number(speed))
+            return AssertionFailure() << "hop_length " << world.hop_length << ", bar at " << speed
                                       << ", readout \"" << text(controls.speedValue->text()) << "\"";
         const bool ticked = controls.measureBox->isChecked();
         if (ticked != measuring)
@@ -282,7 +282,7 @@ protected:
         if (frames_run % kFramesPerRepaint == 0)
             mainWindow.repaint();
         tallyFrame(was);
-        if (world.rand_seed == was.rand_seed)
+        if (world.random_state == was.random_state)
             return AssertionFailure() << "the tick ran no frame";
         return all_hold({worldAfterAPass(was.circuit_closed == 0), measurementAfterFrame(was), windowAgrees()});
     }

@@ -2,13 +2,20 @@
 // else changed; and without the option, Czech whatever the locale says.
 
 #include "main_window.h"
+#include "live_current_chart.h"
+#include "measuring_menu.h"
+#include "measuring_window.h"
 #include "main_window_controls.h"
+#include "manual_clock.h"
 #include "window_language.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,18 +23,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-QString textOf(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
 
 using C = MainWindowControls;
 
@@ -167,12 +167,18 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
         const char* first_caption;
     };
     const Case cases[] = {
-        {"", false, true, "napětí:"},  // no --language: the texts as written
+        {"", false, true, "napětí:"},  // nothing asked for: the texts as written
         {"cs", true, true, "napětí:"},
         {"en", true, true, "voltage:"},
-        {"de", false, false, "napětí:"},
+        {"sk", true, true, "napätie:"},
+        {"uk", true, true, "напруга:"},
+        {"de", true, true, "Spannung:"},
+        {"pl", true, true, "napięcie:"},
+        {"fr", false, false, "napětí:"},
         {"EN", false, false, "napětí:"},
+        {"de_AT", false, false, "napětí:"},
     };
+    EXPECT_EQ(windowLanguages(), QStringList({"cs", "en", "sk", "uk", "de", "pl"})) << "the menu's order";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         const QString language = QString::fromLatin1(c.language);
@@ -184,8 +190,102 @@ TEST(WindowLanguageTest, LanguagesOnOffer)
     }
 }
 
-// Run with an English locale in the environment (see CMakeLists.txt): the
-// program's default, no --language, must still show the Czech window.
+// Each language is named in itself, from its own translation.
+TEST(WindowLanguageTest, NamesInThemselves)
+{
+    const char* const names[] = {"Čeština", "English", "Slovenčina", "Українська", "Deutsch", "Polski"};
+    const QStringList languages = windowLanguages();
+    ASSERT_EQ(languages.size(), static_cast<qsizetype>(std::size(names)));
+    for (qsizetype n = 0; n < languages.size(); ++n)
+        EXPECT_EQ(languageName(languages[n]), QString::fromUtf8(names[n]));
+}
+
+// The environment as gettext reads it: the messages locale from LC_ALL,
+// LC_MESSAGES, LANG (the first set); LANGUAGE's list before it unless it is
+// the C locale; Czech when nothing on offer is named.
+TEST(WindowLanguageTest, ChosenFromTheEnvironment)
+{
+    struct Case {
+        LanguageEnvironment environment;
+        std::string_view chosen;
+    };
+    const Case cases[] = {
+        {{}, "cs"},
+        {{"", "", "", "de_AT.UTF-8"}, "de"},
+        {{"", "", "", "uk_UA"}, "uk"},
+        {{"", "", "", "sk"}, "sk"},
+        {{"", "", "", "pl_PL.UTF-8@euro"}, "pl"},
+        {{"", "", "", "en_GB.UTF-8"}, "en"},
+        {{"", "", "", "cs_CZ.UTF-8"}, "cs"},
+        {{"", "", "", "fr_FR.UTF-8"}, "cs"},
+        {{"", "", "", "C.UTF-8"}, "cs"},
+        {{"", "", "", "POSIX"}, "cs"},
+        {{"", "", "", "C"}, "cs"},
+        // The first of LC_ALL, LC_MESSAGES and LANG that is set.
+        {{"", "", "pl_PL.UTF-8", "de_DE.UTF-8"}, "pl"},
+        {{"", "sk_SK.UTF-8", "pl_PL.UTF-8", "de_DE.UTF-8"}, "sk"},
+        {{"", "C", "pl_PL.UTF-8", "de_DE.UTF-8"}, "cs"},
+        // LANGUAGE: its first entry on offer, before the locale's language.
+        {{"uk:de", "", "", "pl_PL.UTF-8"}, "uk"},
+        {{"fr:de_CH:en", "", "", "pl_PL.UTF-8"}, "de"},
+        {{"fr:it", "", "", "pl_PL.UTF-8"}, "pl"},
+        {{"fr", "", "", "fr_FR.UTF-8"}, "cs"},
+        {{"::sk", "", "", "en_US.UTF-8"}, "sk"},
+        // ... but not in the C locale, nor without a locale.
+        {{"de", "", "", "C.UTF-8"}, "cs"},
+        {{"de", "", "", ""}, "cs"},
+    };
+    for (const Case& c : cases) {
+        const LanguageEnvironment& e = c.environment;
+        SCOPED_TRACE(std::string("LANGUAGE=") + std::string(e.language) + " LC_ALL=" + std::string(e.lc_all)
+                     + " LC_MESSAGES=" + std::string(e.lc_messages) + " LANG=" + std::string(e.lang));
+        EXPECT_EQ(languageOfEnvironment(e), c.chosen);
+    }
+}
+
+// Numbers as the window's language writes them, unless the regional
+// settings are in that language; the Czech window always follows them.
+TEST(WindowLanguageTest, DecimalSeparatorOfTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* regional;
+        const char* point;
+    };
+    const Case cases[] = {
+        {"de", "C", ","},     {"pl", "C", ","},     {"sk", "en_US", ","}, {"uk", "C", ","},
+        {"en", "de_DE", "."}, {"en", "C", "."},     {"de", "de_CH", "."}, {"en", "en_ZA", ","},
+        {"cs", "C", "."},     {"cs", "cs_CZ", ","}, {"cs", "en_US", "."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " under " + c.regional);
+        const QLocale numbers = numberLocale(QString::fromLatin1(c.language), QLocale(QString::fromLatin1(c.regional)));
+        EXPECT_EQ(numbers.decimalPoint(), QString::fromLatin1(c.point));
+    }
+}
+
+// The program's choice in the environment its test gives it (see
+// CMakeLists.txt): Czech under a C locale whatever LANGUAGE says, English
+// under an English locale, and the window built in it.
+TEST(WindowLanguageTest, ProgramFollowsItsEnvironment)
+{
+    const QByteArray expected = qgetenv("KONDRELA_EXPECTED_LANGUAGE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run with KONDRELA_EXPECTED_LANGUAGE set";
+    EXPECT_EQ(environmentLanguage(), QString::fromLatin1(expected));
+    const WindowTranslation as_started(environmentLanguage());
+    MainWindow form;
+    const MainWindowControls controls(form);
+    const Caption shown[] = {{&C::voltageCaption, expected == "en" ? "voltage:" : "napětí:"},
+                             {&C::regenerateButton, expected == "en" ? "Generate" : "Generování"}};
+    for (const Caption& caption : shown) {
+        const QWidget* control = caption.control(controls);
+        EXPECT_EQ(textOf(control), QString::fromUtf8(caption.text))
+            << nameOf(control) << " under locale " << QLocale::system().name().toStdString();
+    }
+}
+
+// Without a translation installed the window is Czech whatever the locale.
 TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
 {
     const QString locale = QLocale::system().name();
@@ -200,6 +300,110 @@ TEST(WindowLanguageTest, DefaultWindowIsCzechWhateverTheLocale)
         const QWidget* control = caption.control(controls);
         EXPECT_EQ(textOf(control), QString::fromUtf8(caption.text))
             << nameOf(control) << " under locale " << locale.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Everything the user set or the measurement counted, as the window shows it.
+struct WindowState {
+    std::int64_t passed;
+    double elapsed;
+    int voltage;
+    int speed;
+    bool measuring;
+    bool running;
+    bool pace_timer;
+    QString focused;
+    QStringList readouts;  // but the voltage's, whose unit is a text of the language
+    double last_sample_seconds;
+    double last_sample_rate;
+    QString voltages_field;  // as the user typed it in the measuring window
+
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState stateOf(MainWindow& form, const MainWindowControls& controls, MeasuringMenu& menu)
+{
+    return {form.world().passed,
+            form.world().elapsed,
+            controls.voltageBar->value(),
+            controls.speedBar->value(),
+            controls.measureBox->isChecked(),
+            form.measurement().running,
+            controls.paceTimer->isEnabled(),
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            {controls.speedValue->text(), controls.passedValue->text(),
+             controls.rateValue->text(), controls.timeValue->text().replace(QLatin1Char(','), QLatin1Char('.'))},
+            menu.measuringWindow()->liveChart().trace().last().seconds,
+            menu.measuringWindow()->liveChart().trace().last().cumulative,
+            menu.measuringWindow()->findChild<QLineEdit*>(QStringLiteral("voltagesEdit"))->text()};
+}
+
+// From the context menu, while measuring with the measuring window open:
+// every window speaks the new language at once, and the count, the clock,
+// the readouts, the bars, the box, the timers, the focus and the live chart's
+// samples stay as they were.
+TEST(WindowLanguageTest, SwitchingWhileMeasuringKeepsTheState)
+{
+    WindowTranslation texts(kCzech);
+    MainWindow form(nullptr, 7);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const MainWindowControls controls(form);
+    ManualClock clock(form);
+    auto* menu = form.findChild<MeasuringMenu*>();
+    ASSERT_NE(menu, nullptr);
+    controls.voltageBar->setValue(60);
+    controls.speedBar->setValue(4);
+    QTest::mouseClick(controls.measureBox, Qt::LeftButton, {}, QPoint(8, controls.measureBox->height() / 2));
+    menu->openMeasuringWindow();
+    MeasuringWindow& measuring = *menu->measuringWindow();
+    measuring.findChild<QLineEdit*>(QStringLiteral("voltagesEdit"))->setText(QStringLiteral("0:60:20"));
+    for (int second = 0; second < 4; ++second) {
+        clock.run(1000);
+        measuring.liveChart().sampleMeasurement();
+    }
+    QTest::mouseClick(controls.runButton, Qt::LeftButton);  // stopped: "start" from now on
+    controls.speedBar->setFocus();
+    ASSERT_GT(form.world().elapsed, 3.0);
+    ASSERT_NE(form.world().passed, 0);
+    const WindowState before = stateOf(form, controls, *menu);
+    ASSERT_EQ(controls.runButton->text(), QStringLiteral("start"));
+
+    struct Case {
+        const char* language;
+        const char* voltage_caption;
+        const char* run_button;
+        const char* menu_item;
+        const char* decimal_point;
+    };
+    const Case cases[] = {
+        {"de", "Spannung:", "Start", "Messung der Stromstärke…", ","},
+        {"en", "voltage:", "start", "Measuring the current…", "."},
+        {"uk", "напруга:", "старт", "Вимірювання сили струму…", ","},
+        {"sk", "napätie:", "štart", "Meranie prúdu…", ","},
+        {"pl", "napięcie:", "start", "Pomiar natężenia prądu…", ","},
+        {"cs", "napětí:", "start", "Měření proudu…", "."},  // the regional settings of the tests: C
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        QAction* item = form.findChild<QAction*>(QStringLiteral("language_") + QString::fromLatin1(c.language));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+        EXPECT_EQ(texts.language(), QString::fromLatin1(c.language));
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_EQ(controls.voltageCaption->text(), QString::fromUtf8(c.voltage_caption));
+        EXPECT_EQ(controls.runButton->text(), QString::fromUtf8(c.run_button)) << "still the stopped state";
+        EXPECT_EQ(menu->openAction()->text(), QString::fromUtf8(c.menu_item));
+        EXPECT_EQ(measuring.windowTitle(), QCoreApplication::translate("MeasuringWindow", "Měření proudu – Kondrela kovů"));
+        EXPECT_TRUE(controls.timeValue->text().contains(QString::fromLatin1(c.decimal_point)))
+            << controls.timeValue->text().toStdString();
+        EXPECT_EQ(form.decimalSeparator(), QString::fromLatin1(c.decimal_point));
+        EXPECT_TRUE(stateOf(form, controls, *menu) == before);
     }
 }
 

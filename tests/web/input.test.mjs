@@ -13,7 +13,8 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
+import { launchBrowser } from './browser.mjs';
+import { watchPolicy } from './policy.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
@@ -24,16 +25,14 @@ const kWide = { width: 1800, height: 760 };
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser?.close());
 
 async function openWindow({ viewport = kWindowSize, touch = false } = {}) {
   const context = await browser.newContext({ viewport, locale: 'cs-CZ', hasTouch: touch });
   const page = await context.newPage();
+  const policyViolations = await watchPolicy(context, page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
@@ -42,7 +41,12 @@ async function openWindow({ viewport = kWindowSize, touch = false } = {}) {
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   await page.clock.pauseAt(Date.now() + 1000);
   const cdp = touch ? await context.newCDPSession(page) : null;
-  return { page, cdp, errors, close: () => context.close() };
+  // Closing fails on any breach of the server's Content-Security-Policy.
+  const close = async () => {
+    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
+    await context.close();
+  };
+  return { page, cdp, errors, close };
 }
 
 // The control that has the focus, by its id in the window ('body' if none).

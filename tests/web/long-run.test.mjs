@@ -10,8 +10,8 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { watchPolicy } from './policy.mjs';
+import { launchBrowser } from './browser.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
@@ -25,10 +25,7 @@ const kLivePointsBound = 120 * 4 + 1;
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser?.close());
 
@@ -78,7 +75,7 @@ test(`${minutes} minutes of model time and a sweep of 200 settings keep the memo
   await page.waitForFunction((s) => document.getElementById('liveStatus').textContent.replace(/\s/g, '').startsWith(`Čas${s},0s`), minutes * 60);
   const afterRun = await memory();
   const runSeconds = (Date.now() - started) / 1000;
-  const frameWorkMs = await page.evaluate(() => kondrelaTest.frameWorkMs);
+  const advanceMs = await page.evaluate(() => kondrelaTest.advanceMs);
 
   await page.click('#characteristicTabButton');
   for (const [id, value] of Object.entries({ voltagesEdit: '0:99:1', speedsEdit: '1,2', runsSpin: 1, warmupSpin: 0, secondsSpin: 1 }))
@@ -97,7 +94,7 @@ test(`${minutes} minutes of model time and a sweep of 200 settings keep the memo
     `after ${minutes} minutes: JS heap ${kb(afterRun.heap)} (${kb(growth(afterRun).heap)} more), module ${kb(afterRun.module)} (${kb(growth(afterRun).module)} more)`,
     `after the sweep of 200 settings: JS heap ${kb(afterSweep.heap)} (${kb(growth(afterSweep).heap)} more), module ${kb(afterSweep.module)} (${kb(growth(afterSweep).module)} more)`,
     `live chart: at most ${mostLivePoints} points`,
-    `run time: ${runSeconds.toFixed(0)} s for the model time (${(frameWorkMs / 1000).toFixed(0)} s of it in the frames), ${((Date.now() - started) / 1000).toFixed(0)} s in all`,
+    `run time: ${runSeconds.toFixed(0)} s for the model time (${(advanceMs / 1000).toFixed(0)} s of it in the model), ${((Date.now() - started) / 1000).toFixed(0)} s in all`,
   ].join('\n'));
   for (const [when, later] of [['the run', afterRun], ['the sweep', afterSweep]]) {
     assert.ok(growth(later).heap <= kGrowthLimit, `the JS heap grew by ${growth(later).heap} bytes after ${when}`);

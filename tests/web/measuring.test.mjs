@@ -13,9 +13,9 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
+import { launchBrowser } from './browser.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
@@ -25,10 +25,7 @@ const sweepTool = join(nativeBuild, 'tools/sweep/kondrela-sweep');
 let browser;
 let scratch;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
   scratch = mkdtempSync(join(tmpdir(), 'kondrela-measuring-'));
 });
 after(async () => {
@@ -56,6 +53,18 @@ async function openPage(query = '', viewport = kWide) {
 }
 
 const visible = (page) => page.locator('#measuring').isVisible();
+// The face's content, less its pictures' bitmap sizes, which follow the size
+// the face is shown at (they are drawn in the screen's own pixels).
+const faceContent = (page) => page.evaluate(() => {
+  const face = document.getElementById('window').cloneNode(true);
+  for (const canvas of face.querySelectorAll('canvas')) {
+    for (const name of ['width', 'height']) {
+      canvas.removeAttribute(name);
+      canvas.style.removeProperty(name);
+    }
+  }
+  return face.innerHTML;
+});
 const points = async (page, id) => Number(await page.getAttribute(`#${id}`, 'data-points'));
 
 async function fillSweep(page, settings) {
@@ -112,7 +121,7 @@ describe('opening', () => {
   for (const [name, open] of ways) {
     test(`by ${name}: beside the window, the face unchanged`, async () => {
       const { page, errors, close } = await openPage('?seed=1');
-      const faceBefore = await page.locator('#window').innerHTML();
+      const faceBefore = await faceContent(page);
       assert.equal(await visible(page), false);
       await open(page);
       assert.equal(await visible(page), true);
@@ -122,7 +131,7 @@ describe('opening', () => {
       const face = await page.locator('#window').boundingBox();
       const panel = await page.locator('#measuring').boundingBox();
       assert.ok(face.x + face.width <= panel.x + 1, `face ends at ${face.x + face.width}, panel starts at ${panel.x}`);
-      assert.equal(await page.locator('#window').innerHTML(), faceBefore);
+      assert.equal(await faceContent(page), faceBefore);
       assert.deepEqual(errors, []);
       await close();
     });

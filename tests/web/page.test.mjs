@@ -12,9 +12,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
+import { launchBrowser } from './browser.mjs';
+import { openWindow as openPageWindow } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
@@ -22,34 +22,12 @@ assert.ok(baseUrl && nativeBuild, 'KONDRELA_WEB_URL and KONDRELA_NATIVE_BUILD mu
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser?.close());
 
-// A fresh page of the window; the page's errors and warnings are collected.
-async function openWindow(query = '', { viewport = { width: 1014, height: 663 }, locale = 'cs-CZ', context } = {}) {
-  const ownContext = context ?? (await browser.newContext({ viewport, locale }));
-  const page = await ownContext.newPage();
-  const policyViolations = await watchPolicy(ownContext, page);
-  const errors = [];
-  const warnings = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-    if (message.type() === 'warning') warnings.push(message.text());
-  });
-  await page.goto(new URL(query, baseUrl).href);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
-  // Closing fails on any breach of the server's Content-Security-Policy.
-  const close = async () => {
-    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
-    await (context ? page.close() : ownContext.close());
-  };
-  return { page, errors, warnings, close };
-}
+// A fresh page of the window (window.mjs).
+const openWindow = (query = '', options = {}) => openPageWindow(browser, new URL(query, baseUrl).href, options);
 
 const text = (page, id) => page.locator(`#${id}`).textContent();
 const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
@@ -93,7 +71,7 @@ describe('start-up', () => {
   });
 
   test('unknown and malformed parameters are ignored with a warning', async () => {
-    const { page, errors, warnings, close } = await openWindow('?seed=12x&lang=de&colour=red&clock=manual');
+    const { page, errors, warnings, close } = await openWindow('?seed=12x&lang=fr&colour=red&clock=manual');
     assert.equal(warnings.filter((w) => w.startsWith('Kondrela: ignoring')).length, 3, warnings.join('\n'));
     assert.equal((await text(page, 'voltageCaption')).trim(), 'napětí:');
     await advance(page, 100);
@@ -439,28 +417,36 @@ describe('the desktop\'s results', () => {
     });
   }
 
-  // The field after some frames equals the desktop window's, pixel for pixel.
-  for (const [seed, voltage, frames] of [[5, 0, 0], [5, 40, 60], [9, 100, 250]]) {
-    test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames`, async () => {
+  // The field after some frames equals the desktop window's, pixel for pixel,
+  // at scale 1 and, drawn for a screen of that device pixel ratio, at the
+  // desktop's drawing at that ratio; at 1.375 discs 27.5 and 16.5 pixels across round to
+  // two sizes by where they lie.
+  for (const [seed, voltage, frames, ratio] of [[5, 0, 0, 1], [5, 40, 60, 1], [9, 100, 250, 1], [5, 40, 60, 2], [9, 100, 250, 1.5], [7, 60, 120, 1.375]]) {
+    test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames, device ratio ${ratio}`, async () => {
       const folder = mkdtempSync(join(tmpdir(), 'kondrela-field-'));
       try {
         const png = join(folder, 'field.png');
-        execFileSync(join(nativeBuild, 'tests/web/web_reference_field'), [seed, voltage, frames, png].map(String),
+        execFileSync(join(nativeBuild, 'tests/web/web_reference_field'), [seed, voltage, frames, png, ratio].map(String),
           { stdio: ['ignore', 'ignore', 'inherit'] });
         const desktop = readPng(png);
-        const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
+        const context = await browser.newContext({ viewport: { width: 1014, height: 663 }, locale: 'cs-CZ', deviceScaleFactor: ratio });
+        const { page, close } = await openWindow(`?seed=${seed}&clock=manual`, { context });
         await page.focus('#voltageBar');
         if (voltage > 0) await page.keyboard.press('End');
         for (let v = 100; v > voltage && voltage > 0; --v) await page.keyboard.press('ArrowLeft');
         assert.equal(await text(page, 'voltageValue'), `${voltage} V`);
         await advance(page, frames * 10);
+        const size = await page.evaluate(() => [document.getElementById('field').width, document.getElementById('field').height]);
         const web = await canvasPixels(page, 'field');
         await close();
+        await context.close();
+        assert.deepEqual(size, [desktop.width, desktop.height]);
+        assert.deepEqual(size, [Math.ceil(921 * ratio), Math.ceil(521 * ratio)]);
         assert.equal(web.length, desktop.rgba.length);
         let differing = 0;
         let first = -1;
         for (let k = 0; k < web.length; ++k) if (web[k] !== desktop.rgba[k]) { ++differing; if (first < 0) first = k; }
-        assert.equal(differing, 0, `first difference at pixel (${(first / 4) % 921}, ${Math.floor(first / 4 / 921)})`);
+        assert.equal(differing, 0, `first difference at pixel (${(first / 4) % size[0]}, ${Math.floor(first / 4 / size[0])})`);
       } finally {
         rmSync(folder, { recursive: true, force: true });
       }
@@ -473,7 +459,8 @@ describe('offline', () => {
     const context = await browser.newContext({ locale: 'cs-CZ' });
     const first = await openWindow('?seed=6', { context });
     await first.page.evaluate(() => navigator.serviceWorker.ready);
-    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null || true);
+    // The worker takes the page over at once; the reload below must come from it.
+    await first.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 15000 });
     await context.setOffline(true);
     await first.page.reload();
     await first.page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { timeout: 15000 });

@@ -19,9 +19,13 @@ const realTs = readFileSync(source('translations/kondrela_en.ts'), 'utf8');
 const realTexts = readFileSync(source('translations/page_texts.js'), 'utf8');
 const realIndex = readFileSync(source('web/index.html'), 'utf8');
 
-// Runs the tool on the given .ts text, page texts and index template.
-function build({ ts = realTs, texts = realTexts, index = realIndex } = {}) {
+const realGerman = readFileSync(source('translations/kondrela_de.ts'), 'utf8');
+
+// Runs the tool on the given .ts text, page texts and index template, and
+// on further .ts texts by file name (others).
+function build({ ts = realTs, texts = realTexts, index = realIndex, others = {} } = {}) {
   writeFileSync(join(work, 'kondrela_en.ts'), ts);
+  for (const [name, text] of Object.entries(others)) writeFileSync(join(work, name), text);
   writeFileSync(join(work, 'page_texts.js'), texts);
   writeFileSync(join(work, 'index.html'), index);
   rmSync(join(work, 'window.json'), { force: true });
@@ -30,7 +34,7 @@ function build({ ts = realTs, texts = realTexts, index = realIndex } = {}) {
     '--form', source('ui/main_window.ui'), '--measuring', source('ui/measuring_window.ui'),
     '--texts', join(work, 'page_texts.js'), '--out', join(work, 'window.json'),
     '--index', join(work, 'index.html'), '--index', join(work, 'index.out.html'),
-    join(work, 'kondrela_en.ts'),
+    join(work, 'kondrela_en.ts'), ...Object.keys(others).map((name) => join(work, name)),
   ], { encoding: 'utf8' });
   return { status: run.status, stderr: run.stderr };
 }
@@ -45,12 +49,12 @@ function withTranslation(source_, replace) {
   return realTs.slice(0, start) + replace(realTs.slice(start, end)) + realTs.slice(end);
 }
 
-function withoutMessage(source_) {
-  const at = realTs.indexOf(`<source>${source_}</source>`);
-  assert.ok(at >= 0, `no message "${source_}" in kondrela_en.ts`);
-  const start = realTs.lastIndexOf('<message>', at);
-  const end = realTs.indexOf('</message>', at) + '</message>'.length;
-  return realTs.slice(0, start) + realTs.slice(end);
+function withoutMessage(source_, ts = realTs) {
+  const at = ts.indexOf(`<source>${source_}</source>`);
+  assert.ok(at >= 0, `no message "${source_}" in the .ts file`);
+  const start = ts.lastIndexOf('<message>', at);
+  const end = ts.indexOf('</message>', at) + '</message>'.length;
+  return ts.slice(0, start) + ts.slice(end);
 }
 
 describe('the page build', () => {
@@ -72,7 +76,26 @@ describe('the page build', () => {
     assert.match(index, /Kondrela kovů potřebuje JavaScript\. · Kondrela kovů needs JavaScript\./);
   });
 
+  test('ships the languages of the .ts files given, in their order, each named in itself', () => {
+    const { status, stderr } = build({ others: { 'kondrela_de.ts': realGerman } });
+    assert.equal(status, 0, stderr);
+    const json = JSON.parse(readFileSync(join(work, 'window.json'), 'utf8'));
+    assert.deepEqual(json.languages, [
+      { code: 'cs', name: 'Čeština' }, { code: 'en', name: 'English' }, { code: 'de', name: 'Deutsch' }]);
+    assert.deepEqual(Object.keys(json.texts), ['cs', 'en', 'de']);
+    assert.equal(json.texts.de.fullScreen, 'Vollbild');
+    assert.equal(json.forms.de.MainWindow['napětí:'], 'Spannung:');
+    assert.equal(json.widgets.find((w) => w.name === 'voltageCaption').rightLimit, 102);
+  });
+
   const cases = [
+    ['a window text the page does not show, unfinished',
+      { ts: withTranslation('Neznámá chyba.', () => '<translation type="unfinished"></translation>') },
+      /"Neznámá chyba\." \(GuardedApplication\) is not translated \(unfinished\)/],
+    ['a message one shipped language lacks and another has',
+      { others: { 'kondrela_de.ts': withoutMessage('Neznámá chyba.', realGerman) } },
+      /kondrela_de\.ts: .*"Neznámá chyba\." \(GuardedApplication\) has no entry/],
+    ['a language given twice', { others: { 'kondrela_en2.ts': realTs } }, /en is given twice/],
     ['a page text without its message', { ts: withoutMessage('Celá obrazovka') },
       /fullScreen: "Celá obrazovka" \(KondrelaPage\) has no entry/],
     ['a page text whose translation is unfinished',

@@ -1,8 +1,9 @@
 // Saves the desktop window's field as PNG after it has started from a seed,
 // its voltage bar has been set and some frames have been drawn, on Qt's
-// offscreen platform at a device pixel ratio of 1:
+// offscreen platform at a device pixel ratio (1 unless given), in the
+// bitmap's screen pixels:
 //
-//   web_reference_field SEED VOLTAGE FRAMES OUTPUT.png
+//   web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [RATIO]
 
 #include "image_canvas.h"
 #include "main_window.h"
@@ -15,12 +16,12 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: web_reference_field SEED VOLTAGE FRAMES OUTPUT.png\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: web_reference_field SEED VOLTAGE FRAMES OUTPUT.png [RATIO]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("QT_SCALE_FACTOR", argc == 6 ? QByteArray(argv[5]) : QByteArray("1"));
     QApplication application(argc, argv);
     MainWindow window(nullptr, static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10)));
     window.findChild<QScrollBar*>(QStringLiteral("voltageBar"))->setValue(std::atoi(argv[2]));

@@ -17,8 +17,8 @@ cmake --build "$build" --target web_reference_readouts web_reference_field web_r
 site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
 [[ "$(basename "$site")" == kondrela ]] || { echo "run.sh: the site must be in a folder named kondrela, not $site" >&2; exit 1; }
 
-echo "== web page build tests"
-node --test "${@:2}" tests/web/page_build.test.mjs
+echo "== web page build and parameter tests"
+node --test "${@:2}" tests/web/page_build.test.mjs tests/web/params.test.mjs
 
 address_file="$(mktemp)"
 node web/serve.mjs "$(dirname "$site")" 0 > "$address_file" &
@@ -29,4 +29,4 @@ address="$(head -n 1 "$address_file")kondrela/"
 echo "== web page tests at $address"
 KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build" \
   node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs tests/web/input.test.mjs \
-    tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/serve.test.mjs tests/web/long-run.test.mjs
+    tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/serve.test.mjs tests/web/long-run.test.mjs tests/web/languages.test.mjs

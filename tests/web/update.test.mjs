@@ -12,8 +12,8 @@ import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { watchPolicy } from './policy.mjs';
+import { launchBrowser } from './browser.mjs';
 
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
 assert.ok(nativeBuild, 'KONDRELA_NATIVE_BUILD must be set');
@@ -47,10 +47,7 @@ before(async () => {
   deploy(join(scratch, 'first'));
   server = spawn(process.execPath, ['web/serve.mjs', scratch, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   baseUrl = await new Promise((resolve) => server.stdout.once('data', (chunk) => resolve(`${String(chunk).trim()}served/`)));
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => {
   await browser?.close();

@@ -8,18 +8,15 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
 import { watchPolicy } from './policy.mjs';
+import { launchBrowser } from './browser.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser?.close());
 

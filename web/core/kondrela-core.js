@@ -46,6 +46,8 @@
 // What to draw, read after a call:
 //   voltage(), speed(), running(), measuring(), readoutsLive(), signsShown(),
 //   signScale()                      numbers and booleans
+//   devicePixels(logical, ratio)     a logical pixel in screen pixels at a device pixel
+//                                    ratio (session/device_pixels.h)
 //   electrodePanels(cellHeightAt)    the panels' geometry (session/electrode_signs.h):
 //                                    { shown, cellHeight, fontPixels, panelRgb, edgeRgb,
 //                                    signRgb, rowTops, negative, positive }, each panel
@@ -175,6 +177,8 @@ class Core {
   signsShown() { return this.#api.kondrela_signs_shown() !== 0; }
   signScale() { return this.#api.kondrela_sign_scale(); }
   // The block's layout is KondrelaElectrodePanels in session/session_api.h.
+  devicePixels(logical, ratio) { return this.#api.kondrela_device_pixels(logical, ratio); }
+
   electrodePanels(cellHeightAt) {
     const api = this.#api;
     const at = api.kondrela_electrode_panels();

@@ -85,6 +85,26 @@ export class CharacteristicTab {
     this.element.append(settings, this.chart);
   }
 
+  // The labels, tool tips, buttons, status, problems and chart again in
+  // the translator's language; the fields keep what was typed.
+  retranslate() {
+    for (const [key, , name, labelName] of kFields) {
+      const { text, key: access } = mnemonic(this.panel.widgetText(labelName));
+      this.element.querySelector(`#${labelName}`).textContent = text;
+      this.inputs[key].setAttribute('accesskey', access);
+      const tip = this.panel.widgetText(name, 'toolTip');
+      if (tip) this.inputs[key].title = tip;
+      this.labels[key] = text.replace(/:\s*$/, '');
+    }
+    for (const button of [this.startButton, this.cancelButton, this.exportCsvButton, this.exportChartButton]) {
+      const { text, key } = mnemonic(this.panel.widgetText(button.id));
+      button.textContent = text;
+      button.setAttribute('accesskey', key);
+    }
+    this.draw();
+    this.validate();
+  }
+
   listen() {
     for (const input of Object.values(this.inputs)) input.addEventListener('input', () => this.validate());
     this.startButton.addEventListener('click', () => this.startSweep());
@@ -153,7 +173,7 @@ export class CharacteristicTab {
     this.sweepStarted = performance.now();
     this.progressTimer = setInterval(() => this.showProgress(), kProgressInterval);
     this.setControlsEnabled(false);
-    this.sweepStatus.textContent = this.tr('sweepRunning');
+    this.panel.say(this.sweepStatus, () => this.tr('sweepRunning'));
     this.panel.element.dataset.workers = String(this.sweep.workerCount);
     this.showProgress();
     return true;
@@ -172,13 +192,13 @@ export class CharacteristicTab {
     clearInterval(this.progressTimer);
     const seconds = (performance.now() - this.sweepStarted) / 1000;
     if (failed) {
-      this.sweepStatus.textContent = this.tr('sweepFailed', message, this.core.sweepFinishedSettings());
+      this.panel.say(this.sweepStatus, () => this.tr('sweepFailed', message, this.core.sweepFinishedSettings()));
       this.sweepStatus.classList.add('failed');
     } else {
       this.progressBar.value = kProgressSteps;
       this.csvReady = true;
-      this.sweepStatus.textContent = this.tr('sweepDone',
-        this.settingCount, this.runs, this.panel.fixed(seconds, 1));
+      this.panel.say(this.sweepStatus, () => this.tr('sweepDone',
+        this.settingCount, this.runs, this.panel.fixed(seconds, 1)));
     }
     this.setControlsEnabled(true);
     this.panel.element.dispatchEvent(new Event(failed ? 'sweepfailed' : 'sweepfinished'));
@@ -189,7 +209,7 @@ export class CharacteristicTab {
     if (!this.sweepRunning) return;
     this.sweep.cancel();
     clearInterval(this.progressTimer);
-    this.sweepStatus.textContent = this.tr('sweepCancelled', this.core.sweepFinishedSettings());
+    this.panel.say(this.sweepStatus, () => this.tr('sweepCancelled', this.core.sweepFinishedSettings()));
     this.setControlsEnabled(true);
   }
 
@@ -202,8 +222,8 @@ export class CharacteristicTab {
     // The pace of the first second says little.
     const left = this.core.sweepSecondsLeft(framesRun, totalFrames, elapsed);
     if (left !== null && elapsed >= 1)
-      this.sweepStatus.textContent = this.tr('sweepProgress',
-        this.core.sweepFinishedSettings(), this.settingCount, this.panel.fixed(left, 0));
+      this.panel.say(this.sweepStatus, () => this.tr('sweepProgress',
+        this.core.sweepFinishedSettings(), this.settingCount, this.panel.fixed(left, 0)));
   }
 
   setControlsEnabled(idle) {

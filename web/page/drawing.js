@@ -1,67 +1,165 @@
 // The field and the electrode panels, drawn as the desktop draws them at a
-// device pixel ratio of 1 (ui/field_drawing.cpp, ui/electrode_panels.cpp).
-// The discs are the desktop's own sprites (page/disc-masks.json, written by
-// tools/disc-masks), copied pixel by pixel.
+// device pixel ratio (ui/field_drawing.cpp, ui/electrode_panels.cpp,
+// ui/recorded_drawing.cpp): each picture's bitmap has the screen's own pixels
+// for its displayed size, so that it is shown one pixel for one and stays
+// sharp at any size. The discs are the desktop's own sprites
+// (page/disc-masks.json, written by tools/disc-masks), copied pixel by pixel.
 
 const kWhite = 0xffffffff;
+const kBlack = 0xff000000;
 
 // A colour 0xRRGGBB as an opaque pixel of ImageData seen as 32-bit words
 // (bytes R, G, B, A in memory; little-endian words, as every browser's).
 const pixelOf = (rgb) => (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | ((rgb >>> 16) & 0xff)) >>> 0;
 
-class Disc {
-  constructor({ width, height, pixels }) {
-    this.width = width;
-    this.height = height;
-    // -1 where the disc leaves the picture as it is; 0 is never an opaque pixel.
-    this.pixels = Uint32Array.from(pixels, (rgb) => (rgb < 0 ? 0 : pixelOf(rgb)));
-    this.radius = width / 2;
+// A picture of logical size drawn at a scale: its bitmap holds the screen
+// pixels of its box, and the element is sized so that the browser shows them
+// one for one. Scales beyond the largest the discs are written for are drawn
+// at that largest and enlarged. devicePixels(logical, scale) is the module's
+// rounding of a logical pixel to the screen's, the desktop's own.
+class Scaled {
+  constructor(canvas, largestScale, devicePixels) {
+    this.canvas = canvas;
+    this.devicePixels = devicePixels;
+    this.logicalWidth = canvas.width;
+    this.logicalHeight = canvas.height;
+    this.largestScale = largestScale;
+    this.scale = 1;
   }
 
-  // The disc of radius r centred on (x, y) has its box's top-left corner at
-  // (x - r, y - r); it is clipped to the picture.
-  drawOn(words, pictureWidth, pictureHeight, x, y) {
-    const left = x - this.radius;
-    const top = y - this.radius;
+  // Whether the bitmap changed (and so wants drawing anew).
+  setScale(scale) {
+    const next = Math.min(scale, this.largestScale);
+    if (next === this.scale && this.canvas.width === this.deviceWidth()) return false;
+    this.scale = next;
+    this.canvas.width = this.deviceWidth();
+    this.canvas.height = this.deviceHeight();
+    // In the face's pixels: the bitmap's last column may reach a fraction of
+    // a pixel beyond the logical box, as the desktop's does.
+    this.canvas.style.width = `${this.canvas.width / this.scale}px`;
+    this.canvas.style.height = `${this.canvas.height / this.scale}px`;
+    return true;
+  }
+
+  deviceWidth() { return Math.ceil(this.logicalWidth * this.scale); }
+
+  deviceHeight() { return Math.ceil(this.logicalHeight * this.scale); }
+
+  toDevice(logical) { return this.devicePixels(logical, this.scale); }
+}
+
+// The pixels of a row from begin to end, left of clipBegin and from clipEnd
+// on left out.
+function fillRun(words, line, begin, end, clipBegin, clipEnd, pixel) {
+  const from = Math.max(begin, clipBegin);
+  const to = Math.min(end, clipEnd);
+  if (from < to) words.fill(pixel, line + from, line + to);
+}
+
+// The desktop's sprite of one disc kind in a box of one size: per row the
+// span it covers, its fill inside a black rim.
+class DiscShape {
+  constructor(width, height, rows, fill) {
+    this.width = width;
+    this.height = height;
+    this.rows = Int32Array.from(rows);
+    this.fill = fill;
+  }
+
+  // Copies the disc with its box's top-left corner at (left, top), clipped
+  // to the picture; pixels outside the disc stay as they are.
+  drawOn(words, pictureWidth, pictureHeight, left, top) {
     const firstRow = Math.max(0, -top);
     const endRow = Math.min(this.height, pictureHeight - top);
-    const firstColumn = Math.max(0, -left);
-    const endColumn = Math.min(this.width, pictureWidth - left);
+    const clipBegin = -left;
+    const clipEnd = pictureWidth - left;
+    const rows = this.rows;
     for (let row = firstRow; row < endRow; ++row) {
-      const source = row * this.width;
-      const target = (top + row) * pictureWidth + left;
-      for (let column = firstColumn; column < endColumn; ++column) {
-        const pixel = this.pixels[source + column];
-        if (pixel !== 0) words[target + column] = pixel;
-      }
+      const line = (top + row) * pictureWidth + left;
+      const span = 4 * row;
+      fillRun(words, line, rows[span], rows[span + 1], clipBegin, clipEnd, kBlack);
+      fillRun(words, line, rows[span + 1], rows[span + 2], clipBegin, clipEnd, this.fill);
+      fillRun(words, line, rows[span + 2], rows[span + 3], clipBegin, clipEnd, kBlack);
     }
   }
 }
 
+// One kind of disc (an atom, an electron) at the picture's scale: the shapes
+// of the few box sizes its places give, made when first wanted.
+class DiscKind {
+  constructor({ rgb, radius }, shapes) {
+    this.fill = pixelOf(rgb);
+    this.radius = radius;
+    this.allShapes = shapes;
+    this.shapes = new Map();
+  }
+
+  forgetShapes() { this.shapes.clear(); }
+
+  shape(width, height) {
+    const key = width * 65536 + height;
+    let shape = this.shapes.get(key);
+    if (shape === undefined) {
+      const rows = this.allShapes[`${width}x${height}`];
+      if (rows === undefined) throw new Error(`no disc of ${width} x ${height} pixels in disc-masks.json`);
+      shape = new DiscShape(width, height, rows, this.fill);
+      this.shapes.set(key, shape);
+    }
+    return shape;
+  }
+}
+
 export class FieldPicture {
-  constructor(canvas, masks) {
-    this.canvas = canvas;
+  constructor(canvas, masks, devicePixels) {
+    this.picture = new Scaled(canvas, masks.largestScale, devicePixels);
     this.context = canvas.getContext('2d', { alpha: false });
-    this.image = this.context.createImageData(canvas.width, canvas.height);
-    this.words = new Uint32Array(this.image.data.buffer);
-    this.atom = new Disc(masks.atom);
-    this.electron = new Disc(masks.electron);
+    this.atom = new DiscKind(masks.atom, masks.shapes);
+    this.electron = new DiscKind(masks.electron, masks.shapes);
+    this.makeBitmap();
     this.clear();
     this.show();
   }
 
+  get scale() { return this.picture.scale; }
+
+  // Whether the bitmap changed; its picture is then white until drawn anew.
+  setScale(scale) {
+    if (!this.picture.setScale(scale)) return false;
+    this.makeBitmap();
+    this.clear();
+    return true;
+  }
+
+  makeBitmap() {
+    this.image = this.context.createImageData(this.picture.canvas.width, this.picture.canvas.height);
+    this.words = new Uint32Array(this.image.data.buffer);
+    this.atom.forgetShapes();
+    this.electron.forgetShapes();
+  }
+
   clear() { this.words.fill(kWhite); }
 
-  drawAtoms({ atomX, atomY }) {
-    for (let k = 0; k < atomX.length; ++k)
-      this.atom.drawOn(this.words, this.image.width, this.image.height, atomX[k], atomY[k]);
+  // The disc of a kind centred on each (x[k], y[k]) from k = first on, in
+  // index order: a later one lies on top. A disc's box runs from (x - r,
+  // y - r) to (x + r, y + r), right and bottom exclusive, in logical pixels.
+  drawDiscs(kind, x, y, first = 0) {
+    const picture = this.picture;
+    const r = kind.radius;
+    for (let k = first; k < x.length; ++k) {
+      const left = picture.toDevice(x[k] - r);
+      const top = picture.toDevice(y[k] - r);
+      const width = picture.toDevice(x[k] + r) - left;
+      const height = picture.toDevice(y[k] + r) - top;
+      if (width < 1 || height < 1) continue;
+      if (left >= this.image.width || top >= this.image.height || left + width <= 0 || top + height <= 0) continue;
+      kind.shape(width, height).drawOn(this.words, this.image.width, this.image.height, left, top);
+    }
   }
 
-  // In index order: the higher index lies on top.
-  drawElectrons({ electronX, electronY }) {
-    for (let k = 1; k < electronX.length; ++k)
-      this.electron.drawOn(this.words, this.image.width, this.image.height, electronX[k], electronY[k]);
-  }
+  drawAtoms({ atomX, atomY }) { this.drawDiscs(this.atom, atomX, atomY); }
+
+  // Electron 0 is not one: the session counts them from 1.
+  drawElectrons({ electronX, electronY }) { this.drawDiscs(this.electron, electronX, electronY, 1); }
 
   show() { this.context.putImageData(this.image, 0, 0); }
 }
@@ -81,23 +179,42 @@ function cellOf(context, font) {
 
 const cssColour = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 
-// Both panels as the session lays them out (session/electrode_signs.h): the
-// module measures nothing, so it is handed this face's cell at each size and
-// picks the sign font by the desktop's rule.
-export function drawElectrodePanels(negative, positive, session) {
-  const measuring = negative.getContext('2d', { alpha: false });
-  const layout = session.electrodePanels((pixels) => cellOf(measuring, signFont(pixels)).height);
-  for (const [canvas, panel] of [[negative, layout.negative], [positive, layout.positive]]) {
-    const context = canvas.getContext('2d', { alpha: false });
-    context.fillStyle = cssColour(layout.panelRgb);
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.fillStyle = cssColour(layout.edgeRgb);
-    context.fillRect(panel.edgeColumn, 0, 1, canvas.height);
-    if (!layout.shown) continue;
-    const font = signFont(layout.fontPixels);
-    const { ascent } = cellOf(context, font);
-    context.fillStyle = cssColour(layout.signRgb);
-    context.textBaseline = 'alphabetic';
-    for (const top of layout.rowTops) context.fillText(panel.sign, panel.signLeft, top + ascent);
+// Both electrode panels at a scale, as the desktop draws them at that device
+// pixel ratio.
+export class ElectrodePanels {
+  constructor(negative, positive, largestScale, devicePixels) {
+    this.negative = new Scaled(negative, largestScale, devicePixels);
+    this.positive = new Scaled(positive, largestScale, devicePixels);
+  }
+
+  // Whether the bitmaps changed; they then want drawing anew.
+  setScale(scale) {
+    const negative = this.negative.setScale(scale);
+    return this.positive.setScale(scale) || negative;
+  }
+
+  // Both panels as the session lays them out (session/electrode_signs.h):
+  // the module measures nothing, so it is handed this face's cell at each
+  // size and picks the sign font by the desktop's rule. The layout is in
+  // logical pixels; the edge line is one screen pixel wide.
+  draw(session) {
+    const measuring = this.negative.canvas.getContext('2d', { alpha: false });
+    const layout = session.electrodePanels((pixels) => cellOf(measuring, signFont(pixels)).height);
+    for (const [picture, panel] of [[this.negative, layout.negative], [this.positive, layout.positive]]) {
+      const { canvas } = picture;
+      const context = canvas.getContext('2d', { alpha: false });
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.fillStyle = cssColour(layout.panelRgb);
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.fillStyle = cssColour(layout.edgeRgb);
+      context.fillRect(picture.toDevice(panel.edgeColumn), 0, 1, canvas.height);
+      if (!layout.shown) continue;
+      const font = signFont(layout.fontPixels);
+      const { ascent } = cellOf(context, font);
+      context.setTransform(picture.scale, 0, 0, picture.scale, 0, 0);
+      context.fillStyle = cssColour(layout.signRgb);
+      context.textBaseline = 'alphabetic';
+      for (const top of layout.rowTops) context.fillText(panel.sign, panel.signLeft, top + ascent);
+    }
   }
 }

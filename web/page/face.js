@@ -24,6 +24,22 @@ function describe(element, widget, tr) {
   if (description) element.setAttribute('aria-description', description);
 }
 
+// The face's texts again in tr's language (after tr.setLanguage): captions,
+// buttons, the box and every accessible text; the readouts, which the form
+// does not translate, keep what they show.
+export function retranslateFace(parts, windowJson, tr) {
+  for (const widget of windowJson.widgets) {
+    const element = parts[widget.name];
+    if (widget.text?.translated) {
+      const target = widget.class === 'QCheckBox' ? element.querySelector('span') : element;
+      target.textContent = textOf(widget.text, tr);
+    }
+    const described = parts[`${widget.name}Input`] ?? element;
+    describe(described, widget, tr);
+    if (widget.class === 'ImageCanvas') element.dataset.description = element.getAttribute('aria-description') ?? '';
+  }
+}
+
 // Builds the face into root, its texts from tr (page/translator.js);
 // returns its parts by the form's names.
 // onBar(name, value) follows the bars, onButton(name) the buttons and
@@ -88,6 +104,10 @@ export function buildFace(root, windowJson, tr, { onBar, onButton, onBox }) {
         place(element, widget);
         // A label is as wide as its text (ui/caption_width.cpp).
         element.style.width = 'auto';
+        // A caption longer than its place grows to the left of its limit
+        // (placeCaption in ui/main_window.cpp); 100% is its own width.
+        if (widget.rightLimit !== undefined)
+          element.style.translate = `min(0px, calc(${widget.rightLimit - widget.geometry.x}px - 100%)) 0`;
         describe(element, widget, tr);
         break;
       default:

@@ -51,7 +51,7 @@ export class LiveTab {
     if (!state.measuring) {
       // Unticking the box clears the measurement, so ticking it again starts anew.
       this.wasMeasuring = false;
-      this.status.textContent = this.tr('liveIdle');
+      this.panel.say(this.status, () => this.tr('liveIdle'));
       return;
     }
     if (!this.wasMeasuring) {
@@ -62,9 +62,9 @@ export class LiveTab {
     const point = this.core.livePoint();
     this.draw();
     const { fixed, number } = this.panel;
-    this.status.textContent = this.tr('liveReadouts',
+    this.panel.say(this.status, () => this.tr('liveReadouts',
       fixed(point.seconds, 1), state.passed, fixed(point.cumulative, 1), fixed(point.sliding, 1),
-      number.format(this.core.liveWindowSeconds()));
+      number.format(this.core.liveWindowSeconds())));
   }
 
   // The session's pace report in the desktop's words (LiveCurrentChart::paceText).
@@ -72,12 +72,12 @@ export class LiveTab {
     const { fixed } = this.panel;
     const report = this.core.paceReport();
     this.paceReport = report;
-    if (!this.core.running()) this.livePace.textContent = this.tr('liveStopped');
+    if (!this.core.running()) this.panel.say(this.livePace, () => this.tr('liveStopped'));
     else if (report.fallsBehind) {
-      this.livePace.textContent = this.tr('livePaceBehind',
-        fixed(report.clockSecondsPerSecond, 2), fixed(report.framesPerSecond, 1), this.core.FRAMES_PER_SECOND);
+      this.panel.say(this.livePace, () => this.tr('livePaceBehind',
+        fixed(report.clockSecondsPerSecond, 2), fixed(report.framesPerSecond, 1), this.core.FRAMES_PER_SECOND));
     } else {
-      this.livePace.textContent = this.tr('livePace', fixed(report.framesPerSecond, 1), fixed(report.seconds, 1));
+      this.panel.say(this.livePace, () => this.tr('livePace', fixed(report.framesPerSecond, 1), fixed(report.seconds, 1)));
     }
     this.livePace.classList.toggle('behind', report.fallsBehind);
   }

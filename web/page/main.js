@@ -4,11 +4,11 @@
 // session, and the page draws what the session's answer says changed.
 
 import { Changes as Change, loadCore } from '../core/kondrela-core.js';
-import { drawElectrodePanels, FieldPicture } from './drawing.js';
-import { buildFace } from './face.js';
+import { ElectrodePanels, FieldPicture } from './drawing.js';
+import { buildFace, retranslateFace } from './face.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
-import { readParameters } from './params.js';
+import { chooseLanguage, readParameters } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
 import { extendTestHook } from './test-hooks.js';
@@ -22,11 +22,15 @@ function showMessage(text) {
   message.hidden = false;
 }
 
-// The separator of the time readout, from the browser's language as the
-// desktop takes it from the user's locale.
-function decimalSeparator() {
+// The separator of the time readout as the desktop chooses it
+// (numberLocale in ui/window_language.cpp), the browser's language standing
+// for the regional settings: the Czech window follows them, another
+// language's window follows them only when they are in that language.
+function decimalSeparator(language) {
+  const regional = navigator.language;
+  const numbers = language === 'cs' || regional.toLowerCase().split('-')[0] === language ? regional : language;
   try {
-    const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+    const part = new Intl.NumberFormat(numbers).formatToParts(1.5).find((p) => p.type === 'decimal');
     return part?.value || '.';
   } catch {
     return '.';
@@ -49,12 +53,21 @@ class KondrelaWindow {
       onButton: (name) => this.press(name),
       onBox: (ticked) => session.setMeasureBox(ticked),
     });
-    this.field = new FieldPicture(this.parts.field, masks);
+    const devicePixels = (logical, ratio) => session.devicePixels(logical, ratio);
+    this.field = new FieldPicture(this.parts.field, masks, devicePixels);
+    this.electrodes = new ElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, masks.largestScale, devicePixels);
+    this.fieldElectronsShown = false;
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
+    this.windowJson = windowJson;
+    this.runButtonTurned = false;  // it shows the form's caption until first pressed
 
-    session.setDecimalSeparator(decimalSeparator());
+    this.decimalSeparator = decimalSeparator(parameters.language);
+    session.setDecimalSeparator(this.decimalSeparator);
     // As the desktop on a locale change: the next readout shows the new separator.
-    addEventListener('languagechange', () => session.setDecimalSeparator(decimalSeparator()));
+    addEventListener('languagechange', () => {
+      this.decimalSeparator = decimalSeparator(this.tr.language);
+      session.setDecimalSeparator(this.decimalSeparator);
+    });
     // The form's measure box and bars as they stand, then the start-up.
     session.setMeasureBox(this.parts.measureBoxInput.checked);
     this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, parameters.seed));
@@ -70,23 +83,37 @@ class KondrelaWindow {
   // before it is cleared and nothing after the electrons.
   showChanges(bits) {
     const session = this.session;
-    if (bits & Change.field) {
-      const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
-      this.field.clear();
-      this.field.drawAtoms(positions);
-      if (bits & Change.fieldElectrons) this.field.drawElectrons(positions);
-      this.field.show();
-    }
-    if (bits & Change.electrodes)
-      drawElectrodePanels(this.parts.negativeElectrode, this.parts.positiveElectrode, session);
+    if (bits & Change.field) this.drawField((bits & Change.fieldElectrons) !== 0);
+    if (bits & Change.electrodes) this.electrodes.draw(session);
 
     if (bits & Change.measurementRestarted) this.onMeasurementRestarted?.();
 
     this.showValueLabels(bits);
     if (bits & Change.pictureStateChanged) this.announcePictureStateChange();
 
-    if (bits & Change.runningChanged)
+    if (bits & Change.runningChanged) {
+      this.runButtonTurned = true;
       this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
+    }
+  }
+
+  // The field from the session's positions: cleared, the atoms, and the
+  // electrons unless the session has not yet moved them.
+  drawField(withElectrons) {
+    const session = this.session;
+    const positions = { atomX: session.atomX(), atomY: session.atomY(), electronX: session.electronX(), electronY: session.electronY() };
+    this.field.clear();
+    this.field.drawAtoms(positions);
+    if (withElectrons) this.field.drawElectrons(positions);
+    this.field.show();
+    this.fieldElectronsShown = withElectrons;
+  }
+
+  // The pictures at the displayed size in screen pixels, drawn anew from
+  // what they show.
+  setDeviceScale(scale) {
+    if (this.field.setScale(scale)) this.drawField(this.fieldElectronsShown);
+    if (this.electrodes.setScale(scale)) this.electrodes.draw(this.session);
   }
 
   // The value labels whose bits are set.
@@ -115,6 +142,22 @@ class KondrelaWindow {
       picture.setAttribute('aria-description', `${picture.dataset.description} ${state}`.trim());
   }
 
+  // The window in tr's new language (ui/main_window.cpp's retranslate): the
+  // form's texts, the captions the window sets, the time readout's separator;
+  // the session and every control keep their state.
+  retranslate() {
+    retranslateFace(this.parts, this.windowJson, this.tr);
+    const session = this.session;
+    if (this.runButtonTurned) this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
+    this.parts.voltageValue.textContent = this.tr('voltageCaption', session.voltage());
+    const before = this.decimalSeparator;
+    this.decimalSeparator = decimalSeparator(this.tr.language);
+    session.setDecimalSeparator(this.decimalSeparator);
+    const time = this.parts.timeValue;
+    time.textContent = time.textContent.replace(before, this.decimalSeparator);
+    this.announcePictureStateChange();
+  }
+
   applyVoltage(voltage) { this.showChanges(this.session.setVoltage(voltage)); }
 
   applySpeed(speed) { this.showChanges(this.session.setSpeed(speed)); }
@@ -132,11 +175,13 @@ class KondrelaWindow {
 
 async function start() {
   const parameters = readParameters(location.search);
-  document.documentElement.lang = parameters.language;
   let windowJson;
   let tr;
   try {
     windowJson = await fetchJson('window.json');
+    parameters.language = chooseLanguage(parameters.language, navigator.languages,
+      windowJson.languages.map((language) => language.code));
+    document.documentElement.lang = parameters.language;
     tr = translator(windowJson, parameters.language);
   } catch (error) {
     // Without its texts the page can only say what went wrong.
@@ -144,7 +189,8 @@ async function start() {
     showMessage(error.message);
     return;
   }
-  fullScreenButton(document.getElementById('fullscreen'), tr('fullScreen'));
+  const fullScreen = document.getElementById('fullscreen');
+  fullScreenButton(fullScreen, tr('fullScreen'));
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     showMessage(tr('noWebAssembly'));
     return;
@@ -161,9 +207,22 @@ async function start() {
     const face = document.getElementById('window');
     face.hidden = false;
     const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
-    fitToStage(face, document.getElementById('stage'));
+    fitToStage(face, document.getElementById('stage'), (scale) => window_.setDeviceScale(scale));
+    const switchLanguage = (code) => {
+      tr.setLanguage(code);
+      document.documentElement.lang = code;
+      window_.retranslate();
+      measuring.retranslate();
+      fullScreen.setAttribute('aria-label', tr('fullScreen'));
+      fullScreen.title = tr('fullScreen');
+      // Kept in the address, as a bookmark or a reload keeps it; never in storage.
+      const url = new URL(location.href);
+      url.searchParams.set('lang', code);
+      history.replaceState(history.state, '', url);
+    };
     const measuring = new MeasuringPanel({
       core, measuring: windowJson.measuring, tr, workers: parameters.workers,
+      languages: windowJson.languages, onLanguage: switchLanguage,
       measurement: () => ({ measuring: core.measuring(), elapsed: core.elapsed(), passed: core.passed() }),
       face, stage: document.getElementById('stage'),
     });

@@ -1,6 +1,7 @@
 // How the measuring panel opens, as the desktop's (ui/measuring_menu.cpp):
 // the window's context menu (right button, long touch, the context-menu
-// key) with its one item, and Ctrl+M; Escape closes the menu, then the panel.
+// key) with its item and the languages, and Ctrl+M; Escape closes the menu,
+// then the panel.
 
 import { make } from './dom.js';
 import { isWindowControl, windowControl } from './focus.js';
@@ -9,14 +10,31 @@ const kLongTouchMs = 600;
 
 export class MeasuringMenu {
   // face: the window's face; text: the item's; panel: open(), close(),
-  // escapes() (whether Escape is the panel's now).
-  constructor({ face, text, panel }) {
-    Object.assign(this, { face, panel });
+  // escapes() (whether Escape is the panel's now); languages: each
+  // { code, name }, named in itself; onLanguage(code) when one is chosen.
+  constructor({ face, text, panel, languages = [], onLanguage }) {
+    Object.assign(this, { face, panel, onLanguage });
     this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
     this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
     this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
     this.menu.append(this.item);
+    if (languages.length) this.menu.append(make('div', { role: 'separator', className: 'separator' }));
+    this.languageItems = languages.map(({ code, name }) => {
+      const item = make('button', { type: 'button', role: 'menuitemradio', id: `language-${code}`, lang: code }, name);
+      this.menu.append(item);
+      return item;
+    });
     this.listen();
+  }
+
+  // The item's text in a new language, and which language is checked.
+  retranslate(text, language) {
+    this.item.firstChild.textContent = text;
+    this.showLanguage(language);
+  }
+
+  showLanguage(language) {
+    for (const item of this.languageItems) item.setAttribute('aria-checked', String(item.lang === language));
   }
 
   get element() { return this.menu; }
@@ -48,6 +66,19 @@ export class MeasuringMenu {
     this.item.addEventListener('click', () => {
       this.hide();
       this.panel.open();
+    });
+    for (const item of this.languageItems)
+      item.addEventListener('click', () => {
+        this.hide(true);
+        this.onLanguage?.(item.lang);
+      });
+    // Up and down move through the menu's items.
+    this.menu.addEventListener('keydown', (event) => {
+      if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
+      event.preventDefault();
+      const items = [...this.menu.querySelectorAll('button')];
+      const at = items.indexOf(document.activeElement);
+      items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
     });
     document.addEventListener('pointerdown', (event) => {
       if (!this.menu.hidden && !this.menu.contains(event.target)) this.hide();

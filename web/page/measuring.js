@@ -22,9 +22,13 @@ const kSmallestFaceScale = 0.6;  // beside the window only while the face keeps 
 export class MeasuringPanel {
   // core: the page's module; measuring: page/window.json's measuring part;
   // measurement() the page's { measuring, elapsed, passed }; workers: how
-  // many (null: one per core but one).
-  constructor({ core, measuring, tr, workers, measurement, face, stage }) {
-    Object.assign(this, { core, face, stage, tr });
+  // many (null: one per core but one); languages: window.json's, each
+  // { code, name }, offered in the menu; onLanguage(code) switches the page to
+  // one, after which it calls retranslate().
+  constructor({ core, measuring, tr, workers, measurement, face, stage, languages = [], onLanguage }) {
+    Object.assign(this, { core, face, stage, tr, languages, onLanguage });
+    this.spoken = new Map();
+    this.measuringTitle = measuring.title;
     this.widgets = measuring.widgets;
     this.title = tr.form('MeasuringWindow', { text: measuring.title, translated: true });
     this.number = new Intl.NumberFormat(navigator.language, { useGrouping: false, maximumFractionDigits: 6 });
@@ -34,12 +38,37 @@ export class MeasuringPanel {
     this.listen();
   }
 
+  // Shows make()'s text in element and keeps make, so that a change of
+  // language shows it again (retranslate).
+  say(element, make) {
+    this.spoken.set(element, make);
+    element.textContent = make();
+  }
+
+  // Every text of the panel and its menu again in the translator's language
+  // (ui/measuring_window.cpp's changeEvent): the fields keep what was typed,
+  // a sweep runs on, the charts keep their points.
+  retranslate() {
+    this.title = this.tr.form('MeasuringWindow', { text: this.measuringTitle, translated: true });
+    this.menu.retranslate(this.tr('openMeasuring'), this.tr.language);
+    this.element.querySelector('#measuringTitle').textContent = this.title;
+    this.closeButton.setAttribute('aria-label', this.tr('closePanel'));
+    this.closeButton.title = this.tr('closePanel');
+    for (const [n, name] of ['liveTab', 'characteristicTab'].entries())
+      this.tabButtons[n].textContent = this.widgetText(name, 'tabTitle');
+    for (const [element, make] of this.spoken) element.textContent = make();
+    this.live.draw();
+    this.characteristic.retranslate();
+  }
+
   widgetText(name, key = 'text') {
     return this.tr.form('MeasuringWindow', this.widgets[name]?.[key]);
   }
 
   build({ measurement, workers }) {
-    this.menu = new MeasuringMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this });
+    this.menu = new MeasuringMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this,
+      languages: this.languages, onLanguage: this.onLanguage });
+    this.menu.showLanguage(this.tr.language);
     this.element = make('section', { id: 'measuring', role: 'dialog', 'aria-labelledby': 'measuringTitle', hidden: '' });
     const header = make('header');
     this.closeButton = make('button', { type: 'button', id: 'measuringClose', 'aria-label': this.tr('closePanel'), title: this.tr('closePanel') }, '×');

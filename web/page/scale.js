@@ -1,21 +1,40 @@
 // Scales the window's face as a whole to fit the stage, kept in proportion
 // and centred (letterboxed). The face is laid out at 1 CSS pixel per desktop
-// pixel; its text scales as text, its pictures are drawn at that ratio and
-// enlarged pixel for pixel (image-rendering: pixelated), so both stay sharp.
+// pixel; its text scales as text, and its pictures are told the displayed
+// scale in screen pixels (the face's scale times the device pixel ratio), at
+// which they draw their bitmaps so that they are shown one pixel for one.
 
 import { returnFocusToWindow } from './focus.js';
 
-export function fitToStage(face, stage) {
+// onDeviceScale(scale) runs at once and whenever the face's size or the
+// device pixel ratio (zoom, another screen) changes it.
+export function fitToStage(face, stage, onDeviceScale = () => {}) {
+  let deviceScale = 0;
   const fit = () => {
+    const ratio = window.devicePixelRatio || 1;
     const width = face.offsetWidth;
     const height = face.offsetHeight;
     const scale = Math.min(stage.clientWidth / width, stage.clientHeight / height);
-    const left = (stage.clientWidth - width * scale) / 2;
-    const top = (stage.clientHeight - height * scale) / 2;
+    // The face's corner on a whole screen pixel, so that its pictures' pixels
+    // fall on the screen's.
+    const left = Math.round(((stage.clientWidth - width * scale) / 2) * ratio) / ratio;
+    const top = Math.round(((stage.clientHeight - height * scale) / 2) * ratio) / ratio;
     face.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     face.dataset.scale = String(scale);
+    if (scale * ratio !== deviceScale && scale > 0) {
+      deviceScale = scale * ratio;
+      onDeviceScale(deviceScale);
+    }
   };
   new ResizeObserver(fit).observe(stage);
+  // A media query for the present ratio fires once when it changes.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      fit();
+      watchRatio();
+    }, { once: true });
+  };
+  watchRatio();
   fit();
 }
 

@@ -3,10 +3,12 @@
 // accessible texts, and the tab order; the measuring window's texts, tool tips
 // and starting values by widget name; the forms' translations; and every text
 // of the page's own (translations/page_texts.js) in each language the page
-// ships: Czech, the sources, and the language of each .ts file given.
+// ships: Czech, the sources, and the language of each .ts file given, in that
+// order, each with its name in itself (languages).
 //
-// It fails, naming the text, when a text the page shows has no finished
-// translation in one of the .ts files. With --index, it also writes the page's
+// It fails, naming the text, when a message of any .ts file given is
+// unfinished, or missing there while another has it, or when a text the page
+// shows has no finished translation. With --index, it also writes the page's
 // index.html from its template, its @name@ marks replaced by those texts.
 //
 //   node web/tools/window-json.mjs --form ui/main_window.ui --measuring ui/measuring_window.ui \
@@ -101,6 +103,8 @@ function mainWindow(path) {
       accessibleDescription: p.accessibleDescription,
       buddy: p.buddy,
       unit: p.unit?.text,
+      // A caption longer than its place grows to the left of this x.
+      rightLimit: p.rightLimit,
       minimum: p.minimum,
       maximum: p.maximum,
       singleStep: p.singleStep,
@@ -190,6 +194,24 @@ function formTranslations(ts, contexts) {
   return tables;
 }
 
+// Every message of every shipped language finished, and none that another
+// language has missing: a language is shipped whole or not at all.
+function checkComplete(translations) {
+  const keys = new Set();
+  for (const ts of translations)
+    for (const [context, messages] of ts.contexts)
+      for (const key of messages.keys()) keys.add(`${context}\u0005${key}`);
+  for (const ts of translations) {
+    for (const key of keys) {
+      const [context, source, comment] = key.split(/[\u0004\u0005]/);
+      translate(ts, { context, source, comment }, 'every message');
+    }
+  }
+}
+
+// A language's name in itself: its translation of the name of Czech.
+const languageNameMessage = { context: 'WindowLanguage', source: 'Čeština' };
+
 // ---- The page's own texts
 
 function readPageTexts(path) {
@@ -246,14 +268,18 @@ function build(options, tsPaths) {
 
   const texts = { cs: Object.fromEntries(Object.entries(page).map(([key, text]) => [key, text.source])) };
   const forms = {};
+  const languages = [{ code: 'cs', name: languageNameMessage.source }];
   for (const ts of translations) {
+    if (languages.some((l) => l.code === ts.language)) fail(`${ts.path}: ${ts.language} is given twice`);
+    languages.push({ code: ts.language, name: translate(ts, languageNameMessage, 'the language\'s name') });
     texts[ts.language] = Object.fromEntries(Object.entries(page).map(([key, text]) => [key, translate(ts, text, key)]));
     for (const [context, sources] of Object.entries(formContexts))
       for (const { source, where } of sources) translate(ts, { context, source }, where);
     forms[ts.language] = formTranslations(ts, Object.keys(formContexts));
   }
+  checkComplete(translations);
 
-  writeFileSync(options.out, JSON.stringify({ ...face, measuring, texts, forms }, null, 1) + '\n');
+  writeFileSync(options.out, JSON.stringify({ ...face, measuring, languages, texts, forms }, null, 1) + '\n');
   if (options.index) writeIndex(options.index[0], options.index[1], texts, face.title);
 }
 

@@ -1,0 +1,11 @@
+// The browser tests' headless Chromium: Debian's, or $KONDRELA_CHROMIUM, quiet
+// about the network services a test has no use for.
+
+import { chromium } from 'playwright-core';
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
+  });
+}

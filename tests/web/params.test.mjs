@@ -1,0 +1,64 @@
+// The page's URL parameters and its choice of language, read as the page
+// reads them (web/page/params.js), without a browser.
+
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+import { chooseLanguage, readParameters } from '../../web/page/params.js';
+
+const kDefaults = { seed: null, language: null, manualClock: false, workers: null };
+
+describe('the URL parameters', () => {
+  const cases = [
+    // [query, what differs from the defaults, the words each warning must have]
+    ['', {}, []],
+    ['?seed=0', { seed: 0 }, []],
+    ['?seed=4294967295', { seed: 4294967295 }, []],
+    ['?seed=4294967296', {}, ['seed "4294967296"']],
+    ['?seed=-1', {}, ['seed "-1"']],
+    ['?seed=1e3', {}, ['seed "1e3"']],
+    ['?seed=', {}, ['seed ""']],
+    ['?seed=7&seed=8', { seed: 7 }, ['"seed" given more than once']],
+    ['?lang=uk', { language: 'uk' }, []],
+    ['?clock=manual', { manualClock: true }, []],
+    ['?clock=fast', {}, ['clock "fast"']],
+    ['?workers=1', { workers: 1 }, []],
+    ['?workers=64', { workers: 64 }, []],
+    ['?workers=0', {}, ['workers "0"']],
+    ['?workers=65', {}, ['workers "65"']],
+    ['?workers=two', {}, ['workers "two"']],
+    ['?colour=red', {}, ['unknown parameter "colour"']],
+    ['?seed=3&workers=2&clock=manual&lang=en', { seed: 3, workers: 2, manualClock: true, language: 'en' }, []],
+    ['?seed=%ZZ', {}, ['seed "%ZZ"']],
+  ];
+  for (const [query, differs, warned] of cases) {
+    test(query || '(none)', () => {
+      const warnings = [];
+      assert.deepEqual(readParameters(query, (text) => warnings.push(text)), { ...kDefaults, ...differs });
+      assert.equal(warnings.length, warned.length, warnings.join('\n'));
+      warned.forEach((words, n) => assert.match(warnings[n], new RegExp(words.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'))));
+    });
+  }
+});
+
+describe('the language chosen', () => {
+  const offered = ['cs', 'en', 'sk', 'uk', 'de', 'pl'];
+  const cases = [
+    // [?lang=, the browser's preferred languages, chosen, warned]
+    [null, ['de-AT', 'en'], 'de', false],
+    [null, ['uk-UA'], 'uk', false],
+    [null, ['sk'], 'sk', false],
+    [null, ['fr-FR', 'pl'], 'pl', false],
+    [null, ['fr-FR', 'it'], 'cs', false],
+    [null, [], 'cs', false],
+    ['en', ['de'], 'en', false],
+    ['fr', ['de'], 'de', true],
+    ['EN', ['uk'], 'uk', true],
+  ];
+  for (const [requested, preferred, chosen, warned] of cases) {
+    test(`?lang=${requested} with ${preferred.join(', ') || 'no languages'}: ${chosen}`, () => {
+      const warnings = [];
+      assert.equal(chooseLanguage(requested, preferred, offered, (text) => warnings.push(text)), chosen);
+      assert.equal(warnings.length, warned ? 1 : 0, warnings.join('\n'));
+    });
+  }
+});

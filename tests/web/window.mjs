@@ -1,0 +1,33 @@
+// A fresh page of the window for the browser tests: its errors and warnings
+// collected, the browser's preferred languages set where a test gives them,
+// and closing that fails on any breach of the server's Content-Security-Policy.
+
+import assert from 'node:assert/strict';
+import { watchPolicy } from './policy.mjs';
+
+// context: a browser context to open the page in (closing then closes only
+// the page); languages: navigator.languages, the first also the locale.
+export async function openWindow(browser, url, { viewport = { width: 1014, height: 663 }, languages, locale = languages?.[0] ?? 'cs-CZ', context } = {}) {
+  const ownContext = context ?? (await browser.newContext({ viewport, locale }));
+  if (languages) {
+    await ownContext.addInitScript((list) => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+    }, languages);
+  }
+  const page = await ownContext.newPage();
+  const policyViolations = await watchPolicy(ownContext, page);
+  const errors = [];
+  const warnings = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+    if (message.type() === 'warning') warnings.push(message.text());
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
+  const close = async () => {
+    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
+    await (context ? page.close() : ownContext.close());
+  };
+  return { page, errors, warnings, close };
+}

@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="cs_CZ">
+<context>
+    <name>CharacteristicChart</name>
+    <message>
+        <source>Proud v závislosti na napětí</source>
+        <translation>Stromstärke in Abhängigkeit von der Spannung</translation>
+    </message>
+    <message>
+        <source>napětí (V)</source>
+        <translation>Spannung (V)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu (e/s)</source>
+        <translation>Elektronen pro Sekunde (e/s)</translation>
+    </message>
+    <message>
+        <source>rychlost %1</source>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>%1: graf lze uložit jen jako .svg nebo .png</source>
+        <translation>%1: Das Diagramm lässt sich nur als .svg oder .png speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CharacteristicPanel</name>
+    <message>
+        <source>Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).</source>
+        <translation>Spannungen: Geben Sie ganze Zahlen von %1 bis %2 ein, entweder von:bis:Schritt (z. B. 0:100:10) oder durch Kommas getrennt (z. B. 0,50,100).</translation>
+    </message>
+    <message>
+        <source>Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).</source>
+        <translation>Tempi: Geben Sie ganze Zahlen von %1 bis %2 ein, entweder von:bis:Schritt (z. B. 1:5:1) oder durch Kommas getrennt (z. B. 1,3,5).</translation>
+    </message>
+    <message>
+        <source>Měří se…</source>
+        <translation>Messung läuft…</translation>
+    </message>
+    <message>
+        <source>Hotovo za %3 s (nastavení: %1, běhů na každé: %2).</source>
+        <translation>Fertig nach %3 s (Einstellungen: %1, Durchläufe je Einstellung: %2).</translation>
+    </message>
+    <message>
+        <source>Zrušeno; zůstávají body %1 dokončených nastavení.</source>
+        <translation>Abgebrochen; die Punkte von %1 fertigen Einstellungen bleiben.</translation>
+    </message>
+    <message>
+        <source>Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.</source>
+        <translation>Messung läuft… %1 von %2 Einstellungen fertig, noch etwa %3 s.</translation>
+    </message>
+    <message>
+        <source>Zatím není co uložit: žádné měření nedoběhlo do konce.</source>
+        <translation>Noch nichts zu speichern: Keine Messung ist bis zum Ende gelaufen.</translation>
+    </message>
+    <message>
+        <source>Uložit data</source>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>charakteristika.csv</source>
+        <translation>Kennlinie.csv</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>CSV-Daten (*.csv)</translation>
+    </message>
+    <message>
+        <source>Data se nepodařilo uložit.
+%1</source>
+        <translation>Die Daten konnten nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Uložit graf</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>charakteristika.png</source>
+        <translation>Kennlinie.png</translation>
+    </message>
+    <message>
+        <source>Graf se nepodařilo uložit.
+%1</source>
+        <translation>Das Diagramm konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Neznámá chyba.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>KondrelaPage</name>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.</source>
+        <translation>Dieser Browser kann kein WebAssembly und startet Kondrela kovů daher nicht. Öffnen Sie sie in einem aktuellen Firefox, Chromium, Safari oder Edge.</translation>
+    </message>
+    <message>
+        <source>Kondrelu kovů se nepodařilo spustit: %1</source>
+        <translation>Kondrela kovů konnte nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů potřebuje JavaScript.</source>
+        <translation>Kondrela kovů braucht JavaScript.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <comment>the measuring panel</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1: zadejte celé číslo od %2 do %3.</source>
+        <translation>%1: Geben Sie eine ganze Zahl von %2 bis %3 ein.</translation>
+    </message>
+    <message>
+        <source>Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.</source>
+        <translation>Die Berechnung ist fehlgeschlagen (%1); die Punkte von %2 fertigen Einstellungen bleiben.</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (Build %2)</translation>
+    </message>
+    <message>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Eine neue Version %1 ist bereit.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>Einstellung %1 V, Tempo %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>der Worker endete ohne Meldung</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCurrentChart</name>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Kreuzen Sie im Hauptfenster „Strom messen“ an.</translation>
+    </message>
+    <message>
+        <source>Proud v hlavním okně</source>
+        <translation>Strom im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>od začátku měření</source>
+        <translation>seit Beginn der Messung</translation>
+    </message>
+    <message>
+        <source>za posledních %1 s</source>
+        <translation>in den letzten %1 s</translation>
+    </message>
+    <message>
+        <source>čas měření (s)</source>
+        <translation>Messzeit (s)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu</source>
+        <translation>Elektronen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
+        <translation>Zeit %1 s, %2 Elektronen durchgelaufen: %3 Elektronen pro Sekunde seit Beginn, %4 in den letzten %5 s.</translation>
+    </message>
+    <message>
+        <source>Animace stojí.</source>
+        <translation>Die Animation steht.</translation>
+    </message>
+    <message>
+        <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
+        <translation>Tempo der Animation: %1 Bilder pro Sekunde (letzte %2 s).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Der Computer schafft das Modell nicht in Echtzeit: In einer Sekunde vergehen nur %1 s seiner Uhr (%2 Bilder statt %3), daher bewegt sich alles langsamer. Die Stromstärke pro Sekunde der Uhr ändert das nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>napětí:</source>
+        <translation>Spannung:</translation>
+    </message>
+    <message>
+        <source>Generování</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Tempo der</translation>
+    </message>
+    <message>
+        <source>elektronů:</source>
+        <translation>Elektronen:</translation>
+    </message>
+    <message>
+        <source>tým Kondrely</source>
+        <translation>das Kondrela-Team</translation>
+    </message>
+    <message>
+        <source>čas:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>počet prošlých elektronů:</source>
+        <translation>durchgelaufene Elektronen:</translation>
+    </message>
+    <message>
+        <source>počet elektronů za sekundu:</source>
+        <translation>Elektronen pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>Zapnout měření</source>
+        <translation>Strom messen</translation>
+    </message>
+    <message>
+        <source>Vynulovat</source>
+        <translation>Nullstellen</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Kus kovu</source>
+        <translation>Metallstück</translation>
+    </message>
+    <message>
+        <source>Modré atomy kovu a červené volné elektrony.</source>
+        <translation>Blaue Atome des Metalls und rote freie Elektronen.</translation>
+    </message>
+    <message>
+        <source>Napětí</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Napětí mezi elektrodami, 0 až 100 V</source>
+        <translation>Spannung zwischen den Elektroden, 0 bis 100 V</translation>
+    </message>
+    <message>
+        <source>Zastaví nebo znovu spustí animaci</source>
+        <translation>Hält die Animation an oder startet sie wieder</translation>
+    </message>
+    <message>
+        <source>Nastavené napětí</source>
+        <translation>Eingestellte Spannung</translation>
+    </message>
+    <message>
+        <source>Vytvoří nový kus kovu: atomy a elektrony na nových místech</source>
+        <translation>Erzeugt ein neues Metallstück: Atome und Elektronen an neuen Stellen</translation>
+    </message>
+    <message>
+        <source>Rychlost elektronů</source>
+        <translation>Tempo der Elektronen</translation>
+    </message>
+    <message>
+        <source>Délka tepelných skoků elektronů, stupeň 1 až 5</source>
+        <translation>Länge der thermischen Sprünge der Elektronen, Stufe 1 bis 5</translation>
+    </message>
+    <message>
+        <source>Nastavená rychlost elektronů</source>
+        <translation>Eingestelltes Tempo der Elektronen</translation>
+    </message>
+    <message>
+        <source>Záporná elektroda</source>
+        <translation>Negative Elektrode</translation>
+    </message>
+    <message>
+        <source>Znaménka minus, tím větší, čím vyšší je napětí.</source>
+        <translation>Minuszeichen, umso größer, je höher die Spannung ist.</translation>
+    </message>
+    <message>
+        <source>Kladná elektroda</source>
+        <translation>Positive Elektrode</translation>
+    </message>
+    <message>
+        <source>Znaménka plus, tím větší, čím vyšší je napětí.</source>
+        <translation>Pluszeichen, umso größer, je höher die Spannung ist.</translation>
+    </message>
+    <message>
+        <source>Čas měření v sekundách</source>
+        <translation>Messzeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>Počet elektronů, které prošly kovem</source>
+        <translation>Anzahl der Elektronen, die durch das Metall gelaufen sind</translation>
+    </message>
+    <message>
+        <source>Počet elektronů za sekundu</source>
+        <translation>Elektronen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Měří čas, počet prošlých elektronů a počet elektronů za sekundu</source>
+        <translation>Misst die Zeit, die durchgelaufenen Elektronen und die Elektronen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Vynuluje čas a počet prošlých elektronů</source>
+        <translation>Setzt die Zeit und die Zahl der durchgelaufenen Elektronen auf null</translation>
+    </message>
+    <message>
+        <source>Napětí %1.</source>
+        <translation>Spannung %1.</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.</source>
+        <translation>Zeit %1 s, durchgelaufene Elektronen %2, Elektronen pro Sekunde %3.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Messung der Stromstärke…</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringWindow</name>
+    <message>
+        <source>Měření proudu – Kondrela kovů</source>
+        <translation>Messung der Stromstärke – Kondrela kovů</translation>
+    </message>
+    <message>
+        <source>Průběh proudu</source>
+        <translation>Stromstärke über der Zeit</translation>
+    </message>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Kreuzen Sie im Hauptfenster „Strom messen“ an.</translation>
+    </message>
+    <message>
+        <source>Charakteristika</source>
+        <translation>Kennlinie</translation>
+    </message>
+    <message>
+        <source>&amp;Napětí (V):</source>
+        <translation>&amp;Spannungen (V):</translation>
+    </message>
+    <message>
+        <source>Od:do:krok (např. 0:100:10), nebo hodnoty oddělené čárkou (např. 3,10,20); 0 až 100 V.</source>
+        <translation>Von:bis:Schritt (z. B. 0:100:10) oder durch Kommas getrennte Werte (z. B. 3,10,20); 0 bis 100 V.</translation>
+    </message>
+    <message>
+        <source>&amp;Rychlosti elektronů:</source>
+        <translation>&amp;Tempi der Elektronen:</translation>
+    </message>
+    <message>
+        <source>Stejně jako napětí: od:do:krok, nebo hodnoty oddělené čárkou; 1 až 5.</source>
+        <translation>Wie bei den Spannungen: von:bis:Schritt oder durch Kommas getrennte Werte; 1 bis 5.</translation>
+    </message>
+    <message>
+        <source>&amp;Počet běhů:</source>
+        <translation>&amp;Anzahl der Durchläufe:</translation>
+    </message>
+    <message>
+        <source>Kolikrát se každé nastavení změří, pokaždé z jiného počátečního stavu.</source>
+        <translation>Wie oft jede Einstellung gemessen wird, jedes Mal aus einem anderen Anfangszustand.</translation>
+    </message>
+    <message>
+        <source>&amp;Zahřátí (s):</source>
+        <translation>&amp;Vorlauf (s):</translation>
+    </message>
+    <message>
+        <source>Jak dlouho elektrony běží, než se měření vynuluje a začne.</source>
+        <translation>Wie lange die Elektronen laufen, bevor die Messung auf null gesetzt wird und beginnt.</translation>
+    </message>
+    <message>
+        <source>&amp;Doba měření (s):</source>
+        <translation>&amp;Messdauer (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Semínko:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>Počáteční stav náhody; stejné semínko dá stejné výsledky.</source>
+        <translation>Anfangszustand des Zufalls; derselbe Startwert liefert dieselben Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>&amp;Spustit</source>
+        <translation>Sta&amp;rten</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušit</source>
+        <translation>A&amp;bbrechen</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;data (CSV)…</source>
+        <translation>&amp;Daten speichern (CSV)…</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;graf (PNG, SVG)…</source>
+        <translation>Dia&amp;gramm speichern (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLanguage</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+</TS>

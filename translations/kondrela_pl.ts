@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="cs_CZ">
+<context>
+    <name>CharacteristicChart</name>
+    <message>
+        <source>Proud v závislosti na napětí</source>
+        <translation>Natężenie prądu w zależności od napięcia</translation>
+    </message>
+    <message>
+        <source>napětí (V)</source>
+        <translation>napięcie (V)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu (e/s)</source>
+        <translation>elektronów na sekundę (e/s)</translation>
+    </message>
+    <message>
+        <source>rychlost %1</source>
+        <translation>prędkość %1</translation>
+    </message>
+    <message>
+        <source>%1: graf lze uložit jen jako .svg nebo .png</source>
+        <translation>%1: wykres można zapisać tylko jako .svg lub .png</translation>
+    </message>
+</context>
+<context>
+    <name>CharacteristicPanel</name>
+    <message>
+        <source>Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).</source>
+        <translation>Napięcie: wpisz liczby całkowite od %1 do %2, albo od:do:krok (np. 0:100:10), albo oddzielone przecinkami (np. 0,50,100).</translation>
+    </message>
+    <message>
+        <source>Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).</source>
+        <translation>Prędkości: wpisz liczby całkowite od %1 do %2, albo od:do:krok (np. 1:5:1), albo oddzielone przecinkami (np. 1,3,5).</translation>
+    </message>
+    <message>
+        <source>Měří se…</source>
+        <translation>Trwa pomiar…</translation>
+    </message>
+    <message>
+        <source>Hotovo za %3 s (nastavení: %1, běhů na každé: %2).</source>
+        <translation>Gotowe w %3 s (ustawień: %1, przebiegów na każde: %2).</translation>
+    </message>
+    <message>
+        <source>Zrušeno; zůstávají body %1 dokončených nastavení.</source>
+        <translation>Przerwano; zostają punkty %1 ukończonych ustawień.</translation>
+    </message>
+    <message>
+        <source>Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.</source>
+        <translation>Trwa pomiar… gotowe %1 z %2 ustawień, zostało około %3 s.</translation>
+    </message>
+    <message>
+        <source>Zatím není co uložit: žádné měření nedoběhlo do konce.</source>
+        <translation>Na razie nie ma czego zapisać: żaden pomiar nie dobiegł końca.</translation>
+    </message>
+    <message>
+        <source>Uložit data</source>
+        <translation>Zapisz dane</translation>
+    </message>
+    <message>
+        <source>charakteristika.csv</source>
+        <translation>charakterystyka.csv</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>Dane CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Data se nepodařilo uložit.
+%1</source>
+        <translation>Nie udało się zapisać danych.
+%1</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>Obraz SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Uložit graf</source>
+        <translation>Zapisz wykres</translation>
+    </message>
+    <message>
+        <source>charakteristika.png</source>
+        <translation>charakterystyka.png</translation>
+    </message>
+    <message>
+        <source>Graf se nepodařilo uložit.
+%1</source>
+        <translation>Nie udało się zapisać wykresu.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Neznámá chyba.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>KondrelaPage</name>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.</source>
+        <translation>Ta przeglądarka nie obsługuje WebAssembly, więc nie uruchomi Kondreli kovů. Otwórz ją w aktualnym Firefoksie, Chromium, Safari lub Edge.</translation>
+    </message>
+    <message>
+        <source>Kondrelu kovů se nepodařilo spustit: %1</source>
+        <translation>Nie udało się uruchomić Kondreli kovů: %1</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů potřebuje JavaScript.</source>
+        <translation>Kondrela kovů wymaga JavaScriptu.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <comment>the measuring panel</comment>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1: zadejte celé číslo od %2 do %3.</source>
+        <translation>%1: wpisz liczbę całkowitą od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.</source>
+        <translation>Obliczenia się nie powiodły (%1); zostają punkty %2 ukończonych ustawień.</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (kompilacja %2)</translation>
+    </message>
+    <message>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Nowa wersja %1 jest gotowa.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>ustawienie %1 V, prędkość %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>wątek zakończył się bez komunikatu</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCurrentChart</name>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Zaznacz w oknie głównym „Włącz pomiar”.</translation>
+    </message>
+    <message>
+        <source>Proud v hlavním okně</source>
+        <translation>Prąd w oknie głównym</translation>
+    </message>
+    <message>
+        <source>od začátku měření</source>
+        <translation>od początku pomiaru</translation>
+    </message>
+    <message>
+        <source>za posledních %1 s</source>
+        <translation>w ostatnich %1 s</translation>
+    </message>
+    <message>
+        <source>čas měření (s)</source>
+        <translation>czas pomiaru (s)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu</source>
+        <translation>elektronów na sekundę</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
+        <translation>Czas %1 s, przepłynęło %2 elektronów: %3 elektronów na sekundę od początku, %4 w ostatnich %5 s.</translation>
+    </message>
+    <message>
+        <source>Animace stojí.</source>
+        <translation>Animacja jest zatrzymana.</translation>
+    </message>
+    <message>
+        <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
+        <translation>Tempo animacji: %1 klatek na sekundę (ostatnie %2 s).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Komputer nie nadąża z modelem w czasie rzeczywistym: w ciągu sekundy mija tylko %1 s jego zegara (%2 klatek zamiast %3), więc wszystko porusza się wolniej. Natężenia prądu na sekundę zegara to nie zmienia.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>napětí:</source>
+        <translation>napięcie:</translation>
+    </message>
+    <message>
+        <source>Generování</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>elektronů:</source>
+        <translation>elektronów:</translation>
+    </message>
+    <message>
+        <source>tým Kondrely</source>
+        <translation>zespół Kondreli</translation>
+    </message>
+    <message>
+        <source>čas:</source>
+        <translation>czas:</translation>
+    </message>
+    <message>
+        <source>počet prošlých elektronů:</source>
+        <translation>przepłynęło elektronów:</translation>
+    </message>
+    <message>
+        <source>počet elektronů za sekundu:</source>
+        <translation>elektronów na sekundę:</translation>
+    </message>
+    <message>
+        <source>Zapnout měření</source>
+        <translation>Włącz pomiar</translation>
+    </message>
+    <message>
+        <source>Vynulovat</source>
+        <translation>Zeruj</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>Kus kovu</source>
+        <translation>Kawałek metalu</translation>
+    </message>
+    <message>
+        <source>Modré atomy kovu a červené volné elektrony.</source>
+        <translation>Niebieskie atomy metalu i czerwone elektrony swobodne.</translation>
+    </message>
+    <message>
+        <source>Napětí</source>
+        <translation>Napięcie</translation>
+    </message>
+    <message>
+        <source>Napětí mezi elektrodami, 0 až 100 V</source>
+        <translation>Napięcie między elektrodami, od 0 do 100 V</translation>
+    </message>
+    <message>
+        <source>Zastaví nebo znovu spustí animaci</source>
+        <translation>Zatrzymuje lub wznawia animację</translation>
+    </message>
+    <message>
+        <source>Nastavené napětí</source>
+        <translation>Ustawione napięcie</translation>
+    </message>
+    <message>
+        <source>Vytvoří nový kus kovu: atomy a elektrony na nových místech</source>
+        <translation>Tworzy nowy kawałek metalu: atomy i elektrony w nowych miejscach</translation>
+    </message>
+    <message>
+        <source>Rychlost elektronů</source>
+        <translation>Prędkość elektronów</translation>
+    </message>
+    <message>
+        <source>Délka tepelných skoků elektronů, stupeň 1 až 5</source>
+        <translation>Długość skoków cieplnych elektronów, stopień od 1 do 5</translation>
+    </message>
+    <message>
+        <source>Nastavená rychlost elektronů</source>
+        <translation>Ustawiona prędkość elektronów</translation>
+    </message>
+    <message>
+        <source>Záporná elektroda</source>
+        <translation>Elektroda ujemna</translation>
+    </message>
+    <message>
+        <source>Znaménka minus, tím větší, čím vyšší je napětí.</source>
+        <translation>Znaki minus, tym większe, im wyższe napięcie.</translation>
+    </message>
+    <message>
+        <source>Kladná elektroda</source>
+        <translation>Elektroda dodatnia</translation>
+    </message>
+    <message>
+        <source>Znaménka plus, tím větší, čím vyšší je napětí.</source>
+        <translation>Znaki plus, tym większe, im wyższe napięcie.</translation>
+    </message>
+    <message>
+        <source>Čas měření v sekundách</source>
+        <translation>Czas pomiaru w sekundach</translation>
+    </message>
+    <message>
+        <source>Počet elektronů, které prošly kovem</source>
+        <translation>Liczba elektronów, które przepłynęły przez metal</translation>
+    </message>
+    <message>
+        <source>Počet elektronů za sekundu</source>
+        <translation>Liczba elektronów na sekundę</translation>
+    </message>
+    <message>
+        <source>Měří čas, počet prošlých elektronů a počet elektronů za sekundu</source>
+        <translation>Mierzy czas, liczbę elektronów, które przepłynęły, i liczbę elektronów na sekundę</translation>
+    </message>
+    <message>
+        <source>Vynuluje čas a počet prošlých elektronů</source>
+        <translation>Zeruje czas i liczbę elektronów, które przepłynęły</translation>
+    </message>
+    <message>
+        <source>Napětí %1.</source>
+        <translation>Napięcie %1.</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.</source>
+        <translation>Czas %1 s, przepłynęło elektronów %2, elektronów na sekundę %3.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Pomiar natężenia prądu…</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringWindow</name>
+    <message>
+        <source>Měření proudu – Kondrela kovů</source>
+        <translation>Pomiar natężenia prądu – Kondrela kovů</translation>
+    </message>
+    <message>
+        <source>Průběh proudu</source>
+        <translation>Natężenie prądu w czasie</translation>
+    </message>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Zaznacz w oknie głównym „Włącz pomiar”.</translation>
+    </message>
+    <message>
+        <source>Charakteristika</source>
+        <translation>Charakterystyka prądowo-napięciowa</translation>
+    </message>
+    <message>
+        <source>&amp;Napětí (V):</source>
+        <translation>&amp;Napięcia (V):</translation>
+    </message>
+    <message>
+        <source>Od:do:krok (např. 0:100:10), nebo hodnoty oddělené čárkou (např. 3,10,20); 0 až 100 V.</source>
+        <translation>Od:do:krok (np. 0:100:10) albo wartości oddzielone przecinkami (np. 3,10,20); od 0 do 100 V.</translation>
+    </message>
+    <message>
+        <source>&amp;Rychlosti elektronů:</source>
+        <translation>&amp;Prędkości elektronów:</translation>
+    </message>
+    <message>
+        <source>Stejně jako napětí: od:do:krok, nebo hodnoty oddělené čárkou; 1 až 5.</source>
+        <translation>Tak samo jak napięcie: od:do:krok albo wartości oddzielone przecinkami; od 1 do 5.</translation>
+    </message>
+    <message>
+        <source>&amp;Počet běhů:</source>
+        <translation>&amp;Liczba przebiegów:</translation>
+    </message>
+    <message>
+        <source>Kolikrát se každé nastavení změří, pokaždé z jiného počátečního stavu.</source>
+        <translation>Ile razy mierzy się każde ustawienie, za każdym razem z innego stanu początkowego.</translation>
+    </message>
+    <message>
+        <source>&amp;Zahřátí (s):</source>
+        <translation>&amp;Rozgrzewka (s):</translation>
+    </message>
+    <message>
+        <source>Jak dlouho elektrony běží, než se měření vynuluje a začne.</source>
+        <translation>Jak długo elektrony się poruszają, zanim pomiar zostanie wyzerowany i się zacznie.</translation>
+    </message>
+    <message>
+        <source>&amp;Doba měření (s):</source>
+        <translation>&amp;Czas pomiaru (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Semínko:</source>
+        <translation>&amp;Ziarno:</translation>
+    </message>
+    <message>
+        <source>Počáteční stav náhody; stejné semínko dá stejné výsledky.</source>
+        <translation>Stan początkowy losowości; to samo ziarno daje te same wyniki.</translation>
+    </message>
+    <message>
+        <source>&amp;Spustit</source>
+        <translation>&amp;Uruchom</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušit</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;data (CSV)…</source>
+        <translation>Zapisz &amp;dane (CSV)…</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;graf (PNG, SVG)…</source>
+        <translation>Zapisz &amp;wykres (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLanguage</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Polski</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,439 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="cs_CZ">
+<context>
+    <name>CharacteristicChart</name>
+    <message>
+        <source>Proud v závislosti na napětí</source>
+        <translation>Залежність сили струму від напруги</translation>
+    </message>
+    <message>
+        <source>napětí (V)</source>
+        <translation>напруга (В)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu (e/s)</source>
+        <translation>електронів за секунду (e/s)</translation>
+    </message>
+    <message>
+        <source>rychlost %1</source>
+        <translation>швидкість %1</translation>
+    </message>
+    <message>
+        <source>%1: graf lze uložit jen jako .svg nebo .png</source>
+        <translation>%1: графік можна зберегти лише як .svg або .png</translation>
+    </message>
+</context>
+<context>
+    <name>CharacteristicPanel</name>
+    <message>
+        <source>Napětí: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 0:100:10), nebo oddělená čárkou (např. 0,50,100).</source>
+        <translation>Напруга: введіть цілі числа від %1 до %2, або від:до:крок (напр. 0:100:10), або через кому (напр. 0,50,100).</translation>
+    </message>
+    <message>
+        <source>Rychlosti: zadejte celá čísla od %1 do %2, buď od:do:krok (např. 1:5:1), nebo oddělená čárkou (např. 1,3,5).</source>
+        <translation>Швидкості: введіть цілі числа від %1 до %2, або від:до:крок (напр. 1:5:1), або через кому (напр. 1,3,5).</translation>
+    </message>
+    <message>
+        <source>Měří se…</source>
+        <translation>Вимірювання…</translation>
+    </message>
+    <message>
+        <source>Hotovo za %3 s (nastavení: %1, běhů na každé: %2).</source>
+        <translation>Готово за %3 с (налаштувань: %1, прогонів на кожне: %2).</translation>
+    </message>
+    <message>
+        <source>Zrušeno; zůstávají body %1 dokončených nastavení.</source>
+        <translation>Скасовано; залишаються точки %1 завершених налаштувань.</translation>
+    </message>
+    <message>
+        <source>Měří se… hotovo %1 z %2 nastavení, zbývá asi %3 s.</source>
+        <translation>Вимірювання… готово %1 з %2 налаштувань, залишилося близько %3 с.</translation>
+    </message>
+    <message>
+        <source>Zatím není co uložit: žádné měření nedoběhlo do konce.</source>
+        <translation>Поки нічого зберігати: жодне вимірювання не завершилося.</translation>
+    </message>
+    <message>
+        <source>Uložit data</source>
+        <translation>Зберегти дані</translation>
+    </message>
+    <message>
+        <source>charakteristika.csv</source>
+        <translation>характеристика.csv</translation>
+    </message>
+    <message>
+        <source>Data CSV (*.csv)</source>
+        <translation>Дані CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Data se nepodařilo uložit.
+%1</source>
+        <translation>Не вдалося зберегти дані.
+%1</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek SVG (*.svg)</source>
+        <translation>Зображення SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Uložit graf</source>
+        <translation>Зберегти графік</translation>
+    </message>
+    <message>
+        <source>charakteristika.png</source>
+        <translation>характеристика.png</translation>
+    </message>
+    <message>
+        <source>Graf se nepodařilo uložit.
+%1</source>
+        <translation>Не вдалося зберегти графік.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>Neznámá chyba.</source>
+        <translation>Невідома помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>KondrelaPage</name>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>Tento prohlížeč neumí WebAssembly, a tak Kondrelu kovů nespustí. Otevřete ji v současném Firefoxu, Chromiu, Safari nebo Edge.</source>
+        <translation>Цей браузер не підтримує WebAssembly, тому не запустить Kondrela kovů. Відкрийте її в сучасному Firefox, Chromium, Safari або Edge.</translation>
+    </message>
+    <message>
+        <source>Kondrelu kovů se nepodařilo spustit: %1</source>
+        <translation>Не вдалося запустити Kondrela kovů: %1</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů potřebuje JavaScript.</source>
+        <translation>Для Kondrela kovů потрібен JavaScript.</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <comment>the measuring panel</comment>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>%1: zadejte celé číslo od %2 do %3.</source>
+        <translation>%1: введіть ціле число від %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.</source>
+        <translation>Обчислення не вдалося (%1); залишаються точки %2 завершених налаштувань.</translation>
+    </message>
+    <message>
+        <source>Kondrela kovů %1 (sestavení %2)</source>
+        <comment>the version and the build&apos;s commit</comment>
+        <translation>Kondrela kovů %1 (збірка %2)</translation>
+    </message>
+    <message>
+        <source>Je připravena nová verze %1.</source>
+        <translation>Готова нова версія %1.</translation>
+    </message>
+    <message>
+        <source>Načíst znovu</source>
+        <comment>the page, with the new version</comment>
+        <translation>Перезавантажити</translation>
+    </message>
+    <message>
+        <source>nastavení %1 V, rychlost %2: %3</source>
+        <comment>the setting whose worker failed, and its error</comment>
+        <translation>налаштування %1 В, швидкість %2: %3</translation>
+    </message>
+    <message>
+        <source>vlákno skončilo bez zprávy</source>
+        <translation>потік завершився без повідомлення</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCurrentChart</name>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Позначте в головному вікні «Вимірювання».</translation>
+    </message>
+    <message>
+        <source>Proud v hlavním okně</source>
+        <translation>Струм у головному вікні</translation>
+    </message>
+    <message>
+        <source>od začátku měření</source>
+        <translation>від початку вимірювання</translation>
+    </message>
+    <message>
+        <source>za posledních %1 s</source>
+        <translation>за останні %1 с</translation>
+    </message>
+    <message>
+        <source>čas měření (s)</source>
+        <translation>час вимірювання (с)</translation>
+    </message>
+    <message>
+        <source>elektronů za sekundu</source>
+        <translation>електронів за секунду</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, %4 za posledních %5 s.</source>
+        <translation>Час %1 с, пройшло %2 електронів: %3 електронів за секунду від початку, %4 за останні %5 с.</translation>
+    </message>
+    <message>
+        <source>Animace stojí.</source>
+        <translation>Анімацію зупинено.</translation>
+    </message>
+    <message>
+        <source>Tempo animace: %1 snímků za sekundu (posledních %2 s).</source>
+        <translation>Темп анімації: %1 кадрів за секунду (останні %2 с).</translation>
+    </message>
+    <message>
+        <source>Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin (%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.</source>
+        <translation>Комп’ютер не встигає за моделлю в реальному часі: за секунду минає лише %1 с її годинника (%2 кадрів замість %3), тому все рухається повільніше. Силу струму за секунду годинника це не змінює.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>napětí:</source>
+        <translation>напруга:</translation>
+    </message>
+    <message>
+        <source>Generování</source>
+        <translation>Генерувати</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>elektronů:</source>
+        <translation>електронів:</translation>
+    </message>
+    <message>
+        <source>tým Kondrely</source>
+        <translation>команда Kondrela</translation>
+    </message>
+    <message>
+        <source>čas:</source>
+        <translation>час:</translation>
+    </message>
+    <message>
+        <source>počet prošlých elektronů:</source>
+        <translation>пройшло електронів:</translation>
+    </message>
+    <message>
+        <source>počet elektronů za sekundu:</source>
+        <translation>електронів за секунду:</translation>
+    </message>
+    <message>
+        <source>Zapnout měření</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Vynulovat</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 В</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>старт</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>стоп</translation>
+    </message>
+    <message>
+        <source>Kus kovu</source>
+        <translation>Шматок металу</translation>
+    </message>
+    <message>
+        <source>Modré atomy kovu a červené volné elektrony.</source>
+        <translation>Сині атоми металу і червоні вільні електрони.</translation>
+    </message>
+    <message>
+        <source>Napětí</source>
+        <translation>Напруга</translation>
+    </message>
+    <message>
+        <source>Napětí mezi elektrodami, 0 až 100 V</source>
+        <translation>Напруга між електродами, від 0 до 100 В</translation>
+    </message>
+    <message>
+        <source>Zastaví nebo znovu spustí animaci</source>
+        <translation>Зупиняє або знову запускає анімацію</translation>
+    </message>
+    <message>
+        <source>Nastavené napětí</source>
+        <translation>Встановлена напруга</translation>
+    </message>
+    <message>
+        <source>Vytvoří nový kus kovu: atomy a elektrony na nových místech</source>
+        <translation>Створює новий шматок металу: атоми й електрони на нових місцях</translation>
+    </message>
+    <message>
+        <source>Rychlost elektronů</source>
+        <translation>Швидкість електронів</translation>
+    </message>
+    <message>
+        <source>Délka tepelných skoků elektronů, stupeň 1 až 5</source>
+        <translation>Довжина теплових стрибків електронів, рівень від 1 до 5</translation>
+    </message>
+    <message>
+        <source>Nastavená rychlost elektronů</source>
+        <translation>Встановлена швидкість електронів</translation>
+    </message>
+    <message>
+        <source>Záporná elektroda</source>
+        <translation>Від’ємний електрод</translation>
+    </message>
+    <message>
+        <source>Znaménka minus, tím větší, čím vyšší je napětí.</source>
+        <translation>Знаки мінус, тим більші, чим вища напруга.</translation>
+    </message>
+    <message>
+        <source>Kladná elektroda</source>
+        <translation>Додатний електрод</translation>
+    </message>
+    <message>
+        <source>Znaménka plus, tím větší, čím vyšší je napětí.</source>
+        <translation>Знаки плюс, тим більші, чим вища напруга.</translation>
+    </message>
+    <message>
+        <source>Čas měření v sekundách</source>
+        <translation>Час вимірювання в секундах</translation>
+    </message>
+    <message>
+        <source>Počet elektronů, které prošly kovem</source>
+        <translation>Кількість електронів, що пройшли крізь метал</translation>
+    </message>
+    <message>
+        <source>Počet elektronů za sekundu</source>
+        <translation>Кількість електронів за секунду</translation>
+    </message>
+    <message>
+        <source>Měří čas, počet prošlých elektronů a počet elektronů za sekundu</source>
+        <translation>Вимірює час, кількість електронів, що пройшли, і кількість електронів за секунду</translation>
+    </message>
+    <message>
+        <source>Vynuluje čas a počet prošlých elektronů</source>
+        <translation>Скидає час і кількість електронів, що пройшли</translation>
+    </message>
+    <message>
+        <source>Napětí %1.</source>
+        <translation>Напруга %1.</translation>
+    </message>
+    <message>
+        <source>Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.</source>
+        <translation>Час %1 с, пройшло електронів %2, електронів за секунду %3.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Вимірювання сили струму…</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuringWindow</name>
+    <message>
+        <source>Měření proudu – Kondrela kovů</source>
+        <translation>Вимірювання сили струму – Kondrela kovů</translation>
+    </message>
+    <message>
+        <source>Průběh proudu</source>
+        <translation>Сила струму в часі</translation>
+    </message>
+    <message>
+        <source>Zaškrtněte v hlavním okně „Zapnout měření“.</source>
+        <translation>Позначте в головному вікні «Вимірювання».</translation>
+    </message>
+    <message>
+        <source>Charakteristika</source>
+        <translation>Вольт-амперна характеристика</translation>
+    </message>
+    <message>
+        <source>&amp;Napětí (V):</source>
+        <translation>&amp;Напруга (В):</translation>
+    </message>
+    <message>
+        <source>Od:do:krok (např. 0:100:10), nebo hodnoty oddělené čárkou (např. 3,10,20); 0 až 100 V.</source>
+        <translation>Від:до:крок (напр. 0:100:10) або значення через кому (напр. 3,10,20); від 0 до 100 В.</translation>
+    </message>
+    <message>
+        <source>&amp;Rychlosti elektronů:</source>
+        <translation>&amp;Швидкості електронів:</translation>
+    </message>
+    <message>
+        <source>Stejně jako napětí: od:do:krok, nebo hodnoty oddělené čárkou; 1 až 5.</source>
+        <translation>Так само, як напруга: від:до:крок або значення через кому; від 1 до 5.</translation>
+    </message>
+    <message>
+        <source>&amp;Počet běhů:</source>
+        <translation>&amp;Кількість прогонів:</translation>
+    </message>
+    <message>
+        <source>Kolikrát se každé nastavení změří, pokaždé z jiného počátečního stavu.</source>
+        <translation>Скільки разів вимірюється кожне налаштування, щоразу з іншого початкового стану.</translation>
+    </message>
+    <message>
+        <source>&amp;Zahřátí (s):</source>
+        <translation>&amp;Розігрів (с):</translation>
+    </message>
+    <message>
+        <source>Jak dlouho elektrony běží, než se měření vynuluje a začne.</source>
+        <translation>Як довго рухаються електрони, перш ніж вимірювання скинеться і почнеться.</translation>
+    </message>
+    <message>
+        <source>&amp;Doba měření (s):</source>
+        <translation>&amp;Тривалість вимірювання (с):</translation>
+    </message>
+    <message>
+        <source>&amp;Semínko:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>Počáteční stav náhody; stejné semínko dá stejné výsledky.</source>
+        <translation>Початковий стан випадковості; те саме зерно дає ті самі результати.</translation>
+    </message>
+    <message>
+        <source>&amp;Spustit</source>
+        <translation>Зап&amp;устити</translation>
+    </message>
+    <message>
+        <source>&amp;Zrušit</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;data (CSV)…</source>
+        <translation>Зберегти &amp;дані (CSV)…</translation>
+    </message>
+    <message>
+        <source>Uložit &amp;graf (PNG, SVG)…</source>
+        <translation>Зберегти &amp;графік (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLanguage</name>
+    <message>
+        <source>Čeština</source>
+        <translation>Українська</translation>
+    </message>
+</context>
+</TS>
