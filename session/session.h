@@ -103,7 +103,13 @@ public:
     // tells how much.
     Changes advance(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds = kUnlimitedWork);
     // The clock the budget is measured with (the steady clock by default).
-    void set_work_clock(const WorkClock& clock) { work_clock_ = clock; }
+    // The frames computed ahead by the last one are forgotten: what comes
+    // next is computed and measured by the new one.
+    void set_work_clock(const WorkClock& clock)
+    {
+        drop_frames_ahead();
+        work_clock_ = clock;
+    }
     // The model time the time base has reached, and what it ran in it.
     std::int64_t model_microseconds() const { return model_time_; }
     std::int64_t frames_run() const { return frames_run_; }

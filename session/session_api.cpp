@@ -94,8 +94,9 @@ std::uint32_t kondrela_advance_within(double elapsed_milliseconds, double displa
 
 void kondrela_simulate_frame_cost(double milliseconds)
 {
-    const std::int64_t cost = microseconds_of(milliseconds);
-    session().set_work_clock(cost > 0 ? kondrela::WorkClock::stepping(cost) : kondrela::WorkClock::steady());
+    const bool simulated = milliseconds >= 0;  // false for NaN too
+    session().set_work_clock(simulated ? kondrela::WorkClock::stepping(microseconds_of(milliseconds))
+                                       : kondrela::WorkClock::steady());
 }
 
 std::uint32_t kondrela_frame()

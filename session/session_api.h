@@ -39,9 +39,9 @@ std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
 // (work_budget_for); none above 0 (or not a number) puts no limit on it.
 std::uint32_t KONDRELA_EXPORT(kondrela_advance_within)(double elapsed_milliseconds,
                                                        double display_interval_milliseconds);
-// The clock the time base measures its work with: above 0, one that makes
-// every frame cost that much (for tests on a clock of their own); otherwise
-// the steady clock.
+// The clock the time base measures its work with: from 0 up, one that makes
+// every frame cost that much (for tests on a clock of their own; 0: work
+// costs nothing); negative or not a number, the steady clock.
 void KONDRELA_EXPORT(kondrela_simulate_frame_cost)(double milliseconds);
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 std::uint32_t KONDRELA_EXPORT(kondrela_regenerate)(std::int64_t seed);

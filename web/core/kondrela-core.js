@@ -27,7 +27,8 @@
 //                                    that picture's budget and the model slows
 //                                    rather than the pictures
 //   simulateFrameCost(ms)            every frame seems to cost ms to the time
-//                                    base's budget (tests); 0: the steady clock
+//                                    base's budget (tests; 0: nothing); a
+//                                    negative ms: the steady clock again
 //   frame()                          one frame: atoms, hops, motion, readouts
 //   regenerate(seed?)                a new piece of metal
 //   setVoltage(v), setSpeed(s)       the bars
