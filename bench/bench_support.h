@@ -38,7 +38,10 @@ public:
     {
         for (const auto& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            {
                 medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpu_medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -47,9 +50,22 @@ public:
     // repetitions, or a filter) there is nothing to compare.
     int compare(const char* numerator, const char* denominator, const char* what, double limit) const
     {
-        const auto top = medians_.find(numerator);
-        const auto bottom = medians_.find(denominator);
-        if (top == medians_.end() || bottom == medians_.end()) {
+        return compare_in(medians_, numerator, denominator, what, limit);
+    }
+    // The same of the processor time the benchmark's thread took: on a
+    // machine others share, what the wall clock adds is theirs.
+    int compare_cpu(const char* numerator, const char* denominator, const char* what, double limit) const
+    {
+        return compare_in(cpu_medians_, numerator, denominator, what, limit);
+    }
+
+private:
+    static int compare_in(const std::map<std::string, double>& medians, const char* numerator,
+                          const char* denominator, const char* what, double limit)
+    {
+        const auto top = medians.find(numerator);
+        const auto bottom = medians.find(denominator);
+        if (top == medians.end() || bottom == medians.end()) {
             std::puts("No medians to compare: run both benchmarks with repetitions.");
             return 0;
         }
@@ -58,8 +74,8 @@ public:
         return ratio <= limit ? 0 : 1;
     }
 
-private:
     std::map<std::string, double> medians_;
+    std::map<std::string, double> cpu_medians_;
 };
 
 // Runs the benchmarks the command line asks for (all by default) and

@@ -50,6 +50,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     next_frame_ = kFrameMicroseconds;
     next_tick_ = kClockTickMicroseconds;
     frames_run_ = 0;
+    drop_frames_ahead();
     pace_.restart();
     // The bar's position at start, without closing the circuit: the first
     // move of the bar does that.
@@ -73,34 +74,139 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     return changes;
 }
 
-Changes Session::advance(std::int64_t elapsed_microseconds)
+Changes Session::advance(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds)
 {
     const std::int64_t real = std::max<std::int64_t>(elapsed_microseconds, 0);
-    const std::int64_t model = std::min(real, kCatchUpMicroseconds);
-    model_time_ += model;
+    const std::int64_t target = model_time_ + std::min(real, kCatchUpMicroseconds);
+    const std::int64_t began = work_clock_.read();
+    const std::int64_t stop_at = budget_microseconds > INT64_MAX - began ? INT64_MAX : began + budget_microseconds;
+    const std::int64_t model_before = model_time_;
     Changes changes;
     std::int32_t frames = 0;
+    bool out_of_time = false;
+    bool spent = false;  // the last run stopped for the budget
     for (;;) {
-        if (world_.running && next_frame_ <= model_time_ && next_frame_ <= next_tick_) {
-            changes.merge(frame());
-            next_frame_ += kFrameMicroseconds;
-            ++frames;
-        } else if (next_tick_ <= model_time_) {
-            clock_tick();
+        if (!world_.running) {
+            // Only the clock runs, at no cost worth computing ahead.
+            if (next_tick_ > target)
+                break;
+            kondrela::clock_tick(world_);
             next_tick_ += kClockTickMicroseconds;
-        } else {
+            continue;
+        }
+        if (std::min(ahead_.next_frame(), ahead_.next_tick()) > target && ahead_.empty())
             break;
+        if (ahead_.empty()) {
+            if (spent) {
+                out_of_time = true;
+                break;
+            }
+            spent = compute_ahead(stop_at);
+        }
+        const StepAhead& step = ahead_.front();
+        if (step.due > target)
+            break;
+        changes.merge(ahead_changes_[ahead_.front_index()]);
+        model_time_ = step.due;
+        if (step.frame) {
+            next_frame_ = step.due + kFrameMicroseconds;
+            record_shown_frame(step.state.world, step.state.readouts_live);
+            ++frames;
+        } else {
+            next_tick_ = step.due + kClockTickMicroseconds;
+        }
+        if (ahead_.size() == 1 || ahead_.at((ahead_.front_index() + 1) % FramesAhead::kCapacity).due > target)
+            show_state(step.state);
+        ahead_.pop();
+    }
+    if (!world_.running)
+        drop_frames_ahead();
+    // Short of time, the model stops at its last step: it falls behind.
+    if (!out_of_time)
+        model_time_ = target;
+    frames_run_ += frames;
+    pace_.record(real, model_time_ - model_before, frames);
+    return changes;
+}
+
+bool Session::compute_ahead(std::int64_t stop_at)
+{
+    bool spent = false;
+    copy_shown_state(parked_);
+    if (!ahead_.empty()) {
+        const std::size_t last = (ahead_.back_index() + FramesAhead::kCapacity - 1) % FramesAhead::kCapacity;
+        show_state(ahead_.at(last).state);
+    }
+    std::int64_t last_frame = INT64_MAX;
+    while (ahead_.frames() < FramesAhead::kRunFrames && !ahead_.full()) {
+        const std::int64_t next_frame = ahead_.next_frame();
+        const std::int64_t next_tick = ahead_.next_tick();
+        const std::size_t slot = ahead_.back_index();
+        const bool frame_first = next_frame <= next_tick;
+        // Out of time, the run still takes the tick that falls due with its
+        // last frame: the model's time stops there.
+        if (spent && (frame_first || next_tick > last_frame))
+            break;
+        if (frame_first) {
+            ahead_changes_[slot] = run_frame();
+        } else {
+            kondrela::clock_tick(world_);
+            ahead_changes_[slot] = Changes{};
+        }
+        copy_shown_state(ahead_.at(slot).state);
+        if (frame_first)
+            ahead_.push(true, next_frame, next_frame + kFrameMicroseconds, next_tick);
+        else
+            ahead_.push(false, next_tick, next_frame, next_tick + kClockTickMicroseconds);
+        if (frame_first && work_clock_.read() >= stop_at) {
+            spent = true;
+            last_frame = next_frame;
         }
     }
-    frames_run_ += frames;
-    pace_.record(real, model, frames);
-    return changes;
+    show_state(parked_);
+    return spent;
+}
+
+void Session::copy_shown_state(ShownState& into) const
+{
+    into.world = world_;
+    into.readouts_live = readouts_live_;
+    into.time_text = time_text_;
+    into.passed_text = passed_text_;
+    into.rate_text = rate_text_;
+}
+
+void Session::show_state(const ShownState& state)
+{
+    world_ = state.world;
+    readouts_live_ = state.readouts_live;
+    time_text_ = state.time_text;
+    passed_text_ = state.passed_text;
+    rate_text_ = state.rate_text;
 }
 
 Changes Session::frame()
 {
+    drop_frames_ahead();
+    const Changes changes = run_frame();
+    record_shown_frame(world_, readouts_live_);
+    return changes;
+}
+
+// The followed electron's trail and the drift count the frames as they are
+// shown, not as they were computed ahead.
+void Session::record_shown_frame(const World& world, bool measuring)
+{
+    follow_.record(world);
+    if (measuring)
+        drift_.record(world);
+    else
+        drift_.restart(world);
+}
+
+Changes Session::run_frame()
+{
     simulate_frame(world_);
-    follow_.record(world_);
     electrons_shown_ = true;
     Changes changes;
     changes.field = true;
@@ -109,10 +215,6 @@ Changes Session::frame()
     const bool measuring_now = readout_step(world_, measure_box_);
     if (measuring_now)
         changes.value_labels = shown_readouts().value_labels;
-    if (measuring_now)
-        drift_.record(world_);
-    else
-        drift_.restart(world_);
     if (measuring_now != readouts_live_) {
         readouts_live_ = measuring_now;
         changes.readouts_live_changed = true;
@@ -134,6 +236,7 @@ void Session::note_picture_state(Changes& changes, bool readouts_were_live) cons
 
 Changes Session::regenerate(std::optional<std::uint32_t> seed)
 {
+    drop_frames_ahead();
     place_atoms(world_);
     seed_random_source(world_, seed);
     electron_seed_ = world_.random_state;
@@ -152,6 +255,7 @@ Changes Session::regenerate(std::optional<std::uint32_t> seed)
 
 Changes Session::set_voltage(std::int32_t voltage)
 {
+    drop_frames_ahead();
     apply_voltage(world_, voltage);
     drift_.restart(world_);
     if (signs_shown())
@@ -166,6 +270,7 @@ Changes Session::set_voltage(std::int32_t voltage)
 
 Changes Session::set_speed(std::int32_t speed)
 {
+    drop_frames_ahead();
     world_.hop_length = speed + 1;
     Changes changes;
     changes.value_labels = kSpeedValue;
@@ -174,6 +279,7 @@ Changes Session::set_speed(std::int32_t speed)
 
 void Session::set_measure_box(bool ticked)
 {
+    drop_frames_ahead();
     measure_box_ = ticked;
 }
 
@@ -183,6 +289,7 @@ Changes Session::toggle_running()
     // The first frame after a start comes a whole frame interval later; a
     // stop is not a slow pace, so the pace is measured afresh either way.
     next_frame_ = model_time_ + kFrameMicroseconds;
+    drop_frames_ahead();
     pace_.restart();
     Changes changes;
     changes.running_changed = true;
@@ -191,11 +298,13 @@ Changes Session::toggle_running()
 
 void Session::clock_tick()
 {
+    drop_frames_ahead();
     kondrela::clock_tick(world_);
 }
 
 Changes Session::reset_measurement()
 {
+    drop_frames_ahead();
     kondrela::reset_measurement(world_);
     drift_.restart(world_);
     Changes changes = shown_readouts();
@@ -206,6 +315,7 @@ Changes Session::reset_measurement()
 
 Changes Session::refresh_readouts()
 {
+    drop_frames_ahead();
     Changes changes = shown_readouts();
     note_picture_state(changes, readouts_live_);
     return changes;
@@ -213,6 +323,7 @@ Changes Session::refresh_readouts()
 
 void Session::set_decimal_separator(std::string_view separator)
 {
+    drop_frames_ahead();
     if (separator.empty() || separator.size() > separator_.size())
         separator = ".";
     std::copy(separator.begin(), separator.end(), separator_.begin());
@@ -275,11 +386,11 @@ std::int32_t Session::next_slow_motion() const
     return at + 1 == kSlowMotionDivisors.end() ? kSlowMotionDivisors.front() : *(at + 1);
 }
 
-Changes Session::advance_real(std::int64_t elapsed_microseconds)
+Changes Session::advance_real(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds)
 {
     const std::int64_t real = std::max<std::int64_t>(elapsed_microseconds, 0) + slowed_remainder_;
     slowed_remainder_ = real % slow_motion_;
-    return advance(real / slow_motion_);
+    return advance(real / slow_motion_, budget_microseconds);
 }
 
 Changes Session::single_frame()

@@ -8,8 +8,10 @@
 
 #include "drift.h"
 #include "follow.h"
+#include "frames_ahead.h"
 #include "measurement.h"
 #include "pace_meter.h"
+#include "work_clock.h"
 #include "world.h"
 
 #include <array>
@@ -36,6 +38,16 @@ constexpr std::int64_t kCatchUpMicroseconds = 250'000;
 // The slow motion's divisors of real time, in the order the next one goes
 // round them.
 inline constexpr std::array<std::int32_t, 4> kSlowMotionDivisors{1, 2, 5, 10};
+// No limit on the processor time one step of the time base may take.
+constexpr std::int64_t kUnlimitedWork = INT64_MAX;
+// The processor time one step of the time base may take when the front-end
+// shows a picture every display_interval: half of it, the other half left
+// for drawing. A computer too slow for the model's pace then sees the model
+// slow down evenly and its pictures keep coming.
+constexpr std::int64_t work_budget_for(std::int64_t display_interval_microseconds)
+{
+    return display_interval_microseconds / 2;
+}
 
 // The value labels a front-end shows for the session, a bit each in
 // Changes::value_labels.
@@ -84,7 +96,25 @@ public:
     // animation stands, the ticks go on and the frames do not, and after a
     // start the first frame falls due one frame interval later. Returns the
     // changes of everything it ran, merged. A negative span counts as none.
-    Changes advance(std::int64_t elapsed_microseconds);
+    //
+    // The frames are computed ahead, a run of them back to back while the
+    // caches are warm, and shown when they fall due; every reader reads the
+    // frame shown. Any other call that changes the session goes back to that
+    // frame and forgets those computed ahead, so nothing depends on when a
+    // frame was computed. Computing stops once the step has taken
+    // budget_microseconds by the work clock (after its first frame, so the
+    // picture always moves on): the model then reaches less model time than
+    // it was given, it and its clock run slower evenly and the pace report
+    // tells how much.
+    Changes advance(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds = kUnlimitedWork);
+    // The clock the budget is measured with (the steady clock by default).
+    // The frames computed ahead by the last one are forgotten: what comes
+    // next is computed and measured by the new one.
+    void set_work_clock(const WorkClock& clock)
+    {
+        drop_frames_ahead();
+        work_clock_ = clock;
+    }
     // The model time the time base has reached, and what it ran in it.
     std::int64_t model_microseconds() const { return model_time_; }
     std::int64_t frames_run() const { return frames_run_; }
@@ -169,7 +199,7 @@ public:
     std::int32_t next_slow_motion() const;
     // What a front-end's timer calls: the real time that passed, slowed, into
     // advance(). The remainder of the division waits for the next call.
-    Changes advance_real(std::int64_t elapsed_microseconds);
+    Changes advance_real(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds = kUnlimitedWork);
     // While the animation stands: exactly one frame, drawn; the clock does
     // not tick for it, as no model time passes. Running, it changes nothing.
     Changes single_frame();
@@ -179,10 +209,25 @@ public:
     std::uint32_t electron_seed() const { return electron_seed_; }
 
     const World& world() const { return world_; }
-    // For tests and tools that set up a world by hand.
-    World& world() { return world_; }
+    // For tests and tools that set up a world by hand; frames computed ahead
+    // are forgotten.
+    World& world()
+    {
+        drop_frames_ahead();
+        return world_;
+    }
 
 private:
+    // Back to the frame on screen: the frames computed ahead are forgotten.
+    void drop_frames_ahead() { ahead_.clear(next_frame_, next_tick_); }
+    // Computes a run of frames, and the ticks among them, after the last one
+    // computed, until the run is whole or the work clock passes stop_at.
+    // Says whether it stopped for the time.
+    bool compute_ahead(std::int64_t stop_at);
+    void copy_shown_state(ShownState& into) const;
+    void show_state(const ShownState& state);
+    Changes run_frame();
+    void record_shown_frame(const World& world, bool measuring);
     Changes shown_readouts();
     // The rule of when the pictures' descriptions are announced anew.
     void note_picture_state(Changes& changes, bool readouts_were_live) const;
@@ -210,6 +255,10 @@ private:
     std::int64_t next_tick_ = kClockTickMicroseconds;
     std::int64_t frames_run_ = 0;
     PaceMeter pace_;
+    FramesAhead ahead_{kFrameMicroseconds, kClockTickMicroseconds};
+    ShownState parked_{};  // the frame on screen while a run is computed
+    std::array<Changes, FramesAhead::kCapacity> ahead_changes_{};
+    WorkClock work_clock_ = WorkClock::steady();
 };
 
 } // namespace kondrela

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,6 +37,13 @@ std::optional<std::uint32_t> seed_of(std::int64_t seed)
     if (seed < 0)
         return std::nullopt;
     return static_cast<std::uint32_t>(seed);
+}
+
+// Not a number or negative counts as none; beyond an hour, as an hour.
+std::int64_t microseconds_of(double milliseconds)
+{
+    constexpr double kLongestMilliseconds = 3.6e6;
+    return std::isnan(milliseconds) ? 0 : std::llround(std::clamp(milliseconds, 0.0, kLongestMilliseconds) * 1000);
 }
 
 std::uint32_t bits_of(const kondrela::Changes& changes)
@@ -74,7 +82,10 @@ extern "C" {
 
 void kondrela_new_session()
 {
-    session() = kondrela::Session{};
+    // In place: a session is too big for the WebAssembly stack.
+    kondrela::Session& s = session();
+    std::destroy_at(&s);
+    std::construct_at(&s);
 }
 
 std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::int64_t seed)
@@ -84,12 +95,25 @@ std::uint32_t kondrela_start_up(std::int32_t voltage, std::int32_t speed, std::i
 
 std::uint32_t kondrela_advance(double elapsed_milliseconds)
 {
+    return kondrela_advance_within(elapsed_milliseconds, 0);
+}
+
+std::uint32_t kondrela_advance_within(double elapsed_milliseconds, double display_interval_milliseconds)
+{
     // A span runs no more than the catch-up whatever its length; it counts in
     // the pace report, where beyond an hour the figures change no more.
-    constexpr double kLongestMilliseconds = 3.6e6;
-    const double milliseconds =
-        std::isnan(elapsed_milliseconds) ? 0.0 : std::clamp(elapsed_milliseconds, 0.0, kLongestMilliseconds);
-    return bits_of(session().advance_real(std::llround(milliseconds * 1000)));
+    const std::int64_t elapsed = microseconds_of(elapsed_milliseconds);
+    const std::int64_t display_interval = microseconds_of(display_interval_milliseconds);
+    const std::int64_t budget =
+        display_interval > 0 ? kondrela::work_budget_for(display_interval) : kondrela::kUnlimitedWork;
+    return bits_of(session().advance_real(elapsed, budget));
+}
+
+void kondrela_simulate_frame_cost(double milliseconds)
+{
+    const bool simulated = milliseconds >= 0;  // false for NaN too
+    session().set_work_clock(simulated ? kondrela::WorkClock::stepping(microseconds_of(milliseconds))
+                                       : kondrela::WorkClock::steady());
 }
 
 std::int32_t kondrela_set_slow_motion(std::int32_t divisor) { return session().set_slow_motion(divisor) ? 1 : 0; }

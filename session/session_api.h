@@ -35,6 +35,14 @@ std::uint32_t KONDRELA_EXPORT(kondrela_start_up)(std::int32_t voltage, std::int3
 // The time base (Session::advance_real): what falls due in the elapsed span
 // of real time, slowed by the slow motion, merged. Not a number or negative counts as none.
 std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
+// The same, its work within the budget for a picture every display_interval
+// (work_budget_for); none above 0 (or not a number) puts no limit on it.
+std::uint32_t KONDRELA_EXPORT(kondrela_advance_within)(double elapsed_milliseconds,
+                                                       double display_interval_milliseconds);
+// The clock the time base measures its work with: from 0 up, one that makes
+// every frame cost that much (for tests on a clock of their own; 0: work
+// costs nothing); negative or not a number, the steady clock.
+void KONDRELA_EXPORT(kondrela_simulate_frame_cost)(double milliseconds);
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 // Slow motion (Session::set_slow_motion): returns 1 when the divisor was
 // taken. kondrela_advance runs the real time slowed by it.

@@ -167,7 +167,7 @@ void MainWindow::advanceToNow()
     const std::int64_t now = clock_();
     const std::int64_t elapsed = now - last_reading_;
     last_reading_ = now;
-    showChanges(session_.advance_real(elapsed));
+    showChanges(session_.advance_real(elapsed, kondrela::work_budget_for(kondrela::kFrameMicroseconds)));
 }
 
 // The default locale is the system's, the one the user's environment sets,

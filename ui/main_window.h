@@ -36,6 +36,9 @@ public:
     // The clock the time base follows, by default the system's steady clock;
     // tests give their own. Real time counts from the clock's reading now.
     void setMonotonicClock(MonotonicClock clock);
+    // The clock the time base measures its own work with against the budget
+    // of one pace interval; a test's clock makes the work cost what it says.
+    void setWorkClock(const kondrela::WorkClock& clock) { session_.set_work_clock(clock); }
     // Runs what fell due since the clock's last reading and draws it once:
     // what the pace timer's tick does.
     void advanceToNow();

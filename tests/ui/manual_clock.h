@@ -1,7 +1,8 @@
 #pragma once
 // A monotonic clock that moves only when a test says so, given to a window:
 // its time base then runs exactly what the test's steps let fall due, and
-// the pace timer's own ticks in between find no time passed.
+// the pace timer's own ticks in between find no time passed. Its work costs
+// nothing, so how fast the test's machine is never slows the model.
 
 #include "main_window.h"
 
@@ -15,6 +16,7 @@ public:
         : form_(form)
     {
         form.setMonotonicClock([now = now_] { return *now; });
+        form.setWorkClock(kondrela::WorkClock::stepping(0));
     }
 
     // The time passes and the pace timer fires once.

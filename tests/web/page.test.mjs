@@ -155,6 +155,42 @@ describe('pace', () => {
     await close();
   });
 
+  // A computer too slow for 100 frames a second, its frames' cost simulated:
+  // each displayed frame still shows a new model frame, its work stays within
+  // half the display's interval (and the one frame that overran it), so the
+  // pictures keep their rate while the model slows evenly and says so.
+  test('frames slower than the display leaves room for: the model slows, never the pictures', async () => {
+    const displayMs = 1000 / 60;
+    for (const { cost, mostFrames, clockPerSecond } of [
+      { cost: 3, mostFrames: 3, clockPerSecond: 1 },
+      { cost: 6, mostFrames: 2, clockPerSecond: 1 },
+      { cost: 25, mostFrames: 1, clockPerSecond: 10 / displayMs },
+    ]) {
+      const { page, close } = await openWindow('?seed=5&clock=manual');
+      const run = await page.evaluate(([costMs, stepMs]) => {
+        kondrelaTest.advance(1000);
+        kondrelaTest.frameCost(costMs);
+        const framesPerPicture = [];
+        for (let picture = 0; picture < 400; ++picture) {
+          const before = kondrelaTest.framesRun;
+          kondrelaTest.stall(stepMs);
+          framesPerPicture.push(kondrelaTest.framesRun - before);
+        }
+        return { framesPerPicture, interval: kondrelaTest.displayIntervalMs, pace: kondrelaTest.paceReport };
+      }, [cost, displayMs]);
+      const what = `a frame of ${cost} ms`;
+      assert.ok(Math.abs(run.interval - displayMs) < 1e-9, what);
+      const slowest = 1000 / (displayMs + run.interval / 2 + cost);
+      const workMs = Math.max(...run.framesPerPicture) * cost;
+      assert.ok(1000 / (displayMs + workMs) >= slowest, `${what}: ${workMs} ms of work for one picture`);
+      assert.ok(Math.max(...run.framesPerPicture) <= mostFrames, what);
+      if (clockPerSecond < 1) assert.ok(run.framesPerPicture.every((frames) => frames === 1), what);
+      assert.ok(Math.abs(run.pace.clockSecondsPerSecond - clockPerSecond) < 0.01, `${what}: ${run.pace.clockSecondsPerSecond}`);
+      assert.equal(run.pace.fallsBehind, clockPerSecond < 1, what);
+      await close();
+    }
+  });
+
   // The same steps of the clock, frames withheld by late ones, on the desktop
   // window (web_reference_pace) and on the page: the same pace readout.
   test('the live tab\'s pace readout is the desktop\'s for the same steps', async () => {

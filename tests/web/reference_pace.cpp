@@ -26,6 +26,7 @@ int main(int argc, char** argv)
     MainWindow window(nullptr, 1u);
     auto now = std::make_shared<std::int64_t>(0);
     window.setMonotonicClock([now] { return *now; });
+    window.setWorkClock(kondrela::WorkClock::stepping(0));
     const auto print = [&window] {
         std::printf("%s\n", LiveCurrentChart::paceText(window.measurement()).toStdString().c_str());
     };

@@ -20,9 +20,15 @@
 //   newSession()                     forgets everything, as a fresh module would
 //   startUp(voltage, speed, seed?)   the window's start-up; no seed (or null, or
 //                                    a negative one) seeds from the clock
-//   advance(ms)                      the time base: runs the frames and clock ticks
+//   advance(ms, displayIntervalMs?)  the time base: runs the frames and clock ticks
 //                                    that fall due in ms of real time (at most
-//                                    250 ms of model time), their changes merged
+//                                    250 ms of model time), their changes merged;
+//                                    with a display interval its work stays within
+//                                    that picture's budget and the model slows
+//                                    rather than the pictures
+//   simulateFrameCost(ms)            every frame seems to cost ms to the time
+//                                    base's budget (tests; 0: nothing); a
+//                                    negative ms: the steady clock again
 //   frame()                          one frame: atoms, hops, motion, readouts
 //   regenerate(seed?)                a new piece of metal
 //   setVoltage(v), setSpeed(s)       the bars
@@ -161,7 +167,10 @@ class Core {
 
   newSession() { this.#api.kondrela_new_session(); }
   startUp(voltage, speed, seed) { return this.#api.kondrela_start_up(voltage, speed, seedOf(seed)); }
-  advance(milliseconds) { return this.#api.kondrela_advance(Number(milliseconds)); }
+  advance(milliseconds, displayIntervalMs = NaN) {
+    return this.#api.kondrela_advance_within(Number(milliseconds), Number(displayIntervalMs));
+  }
+  simulateFrameCost(milliseconds) { this.#api.kondrela_simulate_frame_cost(Number(milliseconds)); }
   frame() { return this.#api.kondrela_frame(); }
   regenerate(seed) { return this.#api.kondrela_regenerate(seedOf(seed)); }
   setVoltage(voltage) { return this.#api.kondrela_set_voltage(voltage); }

@@ -320,6 +320,13 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
       if (!parameters.manualClock) throw new Error('stall() needs ?clock=manual');
       pace.stall(ms);
     },
+    // Every frame from now on costs ms of the time base's work budget.
+    frameCost(ms) {
+      if (!parameters.manualClock) throw new Error('frameCost() needs ?clock=manual');
+      pace.frameCost(ms);
+    },
+    get displayIntervalMs() { return pace.displayIntervalMs; },
+    get paceReport() { return kondrelaWindow.session.paceReport(); },
   };
   extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);
   document.documentElement.dataset.ready = 'true';

@@ -3,7 +3,16 @@
 // at every displayed frame of the browser (requestAnimationFrame) the real
 // time since the last goes to the session and the page draws what changed.
 // A hidden page gets no displayed frames and passes no time, so it goes on
-// where it stood. A manual clock moves only when a test tells it to.
+// where it stood. The session keeps each step's work within the budget of the
+// display's interval (the shortest between displayed frames seen: the
+// screen's own), so on a computer too slow for the model's pace the model
+// slows and the pictures keep coming. A manual clock moves only when a test
+// tells it to; the work then costs what the test says (frameCost), nothing
+// by default.
+
+// The shortest interval between displayed frames taken for the screen's: a
+// 240 Hz display.
+const kShortestDisplayIntervalMs = 1000 / 240;
 
 export class Pace {
   // session: the module's Core; draw(changes) shows what the session changed.
@@ -11,6 +20,8 @@ export class Pace {
     Object.assign(this, { session, draw, manual });
     this.manualNow = 0;
     this.advanceMs = 0;  // time spent in the time base (benchmarks)
+    this.displayIntervalMs = 1000 / 60;
+    if (manual) this.frameCost(0);
     this.lastNow = this.visible() ? this.now() : null;
     document.addEventListener('visibilitychange', () => { this.lastNow = this.visible() ? this.now() : null; });
     if (!manual) {
@@ -30,8 +41,11 @@ export class Pace {
     if (this.lastNow === null || now <= this.lastNow) return;
     const elapsed = now - this.lastNow;
     this.lastNow = now;
+    // Browsers call back at most once per refresh; anything shorter is a
+    // catch-up before a control acts.
+    if (elapsed >= kShortestDisplayIntervalMs) this.displayIntervalMs = Math.min(this.displayIntervalMs, elapsed);
     const started = performance.now();
-    const changes = this.session.advance(elapsed);
+    const changes = this.session.advance(elapsed, this.displayIntervalMs);
     this.advanceMs += performance.now() - started;
     this.draw(changes);
   }
@@ -47,6 +61,9 @@ export class Pace {
       this.step(this.manualNow);
     }
   }
+
+  // The manual clock: every frame from now on costs ms of work.
+  frameCost(ms) { this.session.simulateFrameCost(ms); }
 
   // The manual clock: one displayed frame ms after the last, as after a stall.
   stall(ms) {
