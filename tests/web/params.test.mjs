@@ -5,20 +5,22 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { chooseLanguage, readParameters } from '../../web/page/params.js';
 
-const kDefaults = { seed: null, language: null, manualClock: false, workers: null };
+const kDefaults = { language: null, manualClock: false, workers: null, settings: [] };
 
+// The start settings (voltage, seed …) pass on to the model's rule book as
+// given, to be taken or refused there (tests/web/worksheet.test.mjs); the
+// page's own are read here.
 describe('the URL parameters', () => {
   const cases = [
     // [query, what differs from the defaults, the words each warning must have]
     ['', {}, []],
-    ['?seed=0', { seed: 0 }, []],
-    ['?seed=4294967295', { seed: 4294967295 }, []],
-    ['?seed=4294967296', {}, ['seed "4294967296"']],
-    ['?seed=-1', {}, ['seed "-1"']],
-    ['?seed=1e3', {}, ['seed "1e3"']],
-    ['?seed=', {}, ['seed ""']],
-    ['?seed=7&seed=8', { seed: 7 }, ['"seed" given more than once']],
+    ['?seed=0', { settings: [['seed', '0']] }, []],
+    ['?seed=4294967296&voltage=x', { settings: [['seed', '4294967296'], ['voltage', 'x']] }, []],
+    ['?seed=7&seed=8', { settings: [['seed', '7']] }, ['"seed" given more than once']],
+    ['?seed=%ZZ', { settings: [['seed', '%ZZ']] }, []],
+    ['?colour=red', { settings: [['colour', 'red']] }, []],
     ['?lang=uk', { language: 'uk' }, []],
+    ['?lang=uk&lang=de', { language: 'uk' }, ['"lang" given more than once']],
     ['?clock=manual', { manualClock: true }, []],
     ['?clock=fast', {}, ['clock "fast"']],
     ['?workers=1', { workers: 1 }, []],
@@ -26,9 +28,7 @@ describe('the URL parameters', () => {
     ['?workers=0', {}, ['workers "0"']],
     ['?workers=65', {}, ['workers "65"']],
     ['?workers=two', {}, ['workers "two"']],
-    ['?colour=red', {}, ['unknown parameter "colour"']],
-    ['?seed=3&workers=2&clock=manual&lang=en', { seed: 3, workers: 2, manualClock: true, language: 'en' }, []],
-    ['?seed=%ZZ', {}, ['seed "%ZZ"']],
+    ['?seed=3&workers=2&clock=manual&lang=en', { settings: [['seed', '3']], workers: 2, manualClock: true, language: 'en' }, []],
   ];
   for (const [query, differs, warned] of cases) {
     test(query || '(none)', () => {
