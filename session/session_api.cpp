@@ -7,6 +7,7 @@
 #include "cell_font_size.h"
 #include "device_pixels.h"
 #include "follow_marks.h"
+#include "number_locale.h"
 
 #include <algorithm>
 #include <array>
@@ -170,6 +171,16 @@ void kondrela_set_decimal_separator(std::int32_t size)
 {
     const auto length = static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, kondrela_text_buffer_size()));
     session().set_decimal_separator(std::string_view(text_buffer.data(), length));
+}
+
+std::int32_t kondrela_numbers_follow_region(std::int32_t window_size, std::int32_t regional_size)
+{
+    const std::int32_t room = kondrela_text_buffer_size();
+    if (window_size < 0 || regional_size < 0 || window_size > room - regional_size)
+        return 0;
+    const std::string_view window(text_buffer.data(), static_cast<std::size_t>(window_size));
+    const std::string_view regional(text_buffer.data() + window_size, static_cast<std::size_t>(regional_size));
+    return kondrela::numbers_follow_region(window, regional) ? 1 : 0;
 }
 
 std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }

@@ -1,11 +1,15 @@
 #include "window_language.h"
 
+#include <number_locale.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -127,14 +131,14 @@ QString languageName(const QString& language)
     return QString::fromUtf8(kCzechName);
 }
 
-// The Czech window is the one whose separator follows the regional settings
-// whatever their language, as it always has.
 QLocale numberLocale(const QString& language, const QLocale& regional)
 {
-    const QLocale own(language);
-    if (language == kCzech || regional.language() == own.language())
+    const QByteArray window = language.toLatin1();
+    const QByteArray region = regional.name().toLatin1();
+    if (kondrela::numbers_follow_region(std::string_view(window.constData(), static_cast<std::size_t>(window.size())),
+                                        std::string_view(region.constData(), static_cast<std::size_t>(region.size()))))
         return regional;
-    return own;
+    return QLocale(language);
 }
 
 // The translations are built into the program (qt_add_translations).

@@ -52,8 +52,8 @@ QString environmentLanguage();
 QString languageName(const QString& language);
 
 // How numbers are written in the language's window: in the user's regional
-// settings when those are in the same language (de_CH keeps its point),
-// else as the language writes them (German and Czech a comma, English a
+// settings where session/number_locale.h says they follow them (de_CH keeps
+// its point), else as the language writes them (German a comma, English a
 // point).
 QLocale numberLocale(const QString& language, const QLocale& regional = QLocale::system());
 

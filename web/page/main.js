@@ -23,13 +23,12 @@ function showMessage(text) {
   message.hidden = false;
 }
 
-// The separator of the time readout as the desktop chooses it
-// (numberLocale in ui/window_language.cpp), the browser's language standing
-// for the regional settings: the Czech window follows them, another
-// language's window follows them only when they are in that language.
-function decimalSeparator(language) {
+// The separator of the time readout: the browser's language stands for the
+// regional settings, and the session says whether the window's numbers
+// follow them or its own language's.
+function decimalSeparator(session, language) {
   const regional = navigator.language;
-  const numbers = language === 'cs' || regional.toLowerCase().split('-')[0] === language ? regional : language;
+  const numbers = session.numbersFollowRegion(language, regional) ? regional : language;
   try {
     const part = new Intl.NumberFormat(numbers).formatToParts(1.5).find((p) => p.type === 'decimal');
     return part?.value || '.';
@@ -63,11 +62,11 @@ class KondrelaWindow {
     this.windowJson = windowJson;
     this.runButtonTurned = false;  // it shows the form's caption until first pressed
 
-    this.decimalSeparator = decimalSeparator(parameters.language);
+    this.decimalSeparator = decimalSeparator(session, parameters.language);
     session.setDecimalSeparator(this.decimalSeparator);
     // As the desktop on a locale change: the next readout shows the new separator.
     addEventListener('languagechange', () => {
-      this.decimalSeparator = decimalSeparator(this.tr.language);
+      this.decimalSeparator = decimalSeparator(session, this.tr.language);
       session.setDecimalSeparator(this.decimalSeparator);
     });
     // The form's measure box and bars as they stand, then the start-up.
@@ -171,7 +170,7 @@ class KondrelaWindow {
     if (this.runButtonTurned) this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
     this.parts.voltageValue.textContent = this.tr('voltageCaption', session.voltage());
     const before = this.decimalSeparator;
-    this.decimalSeparator = decimalSeparator(this.tr.language);
+    this.decimalSeparator = decimalSeparator(session, this.tr.language);
     session.setDecimalSeparator(this.decimalSeparator);
     const time = this.parts.timeValue;
     time.textContent = time.textContent.replace(before, this.decimalSeparator);
