@@ -22,6 +22,8 @@
 // each in a browser of its own at the same time and at the same slowdown, so
 // that both see the same load from the rest of the machine: their figures
 // swing with it, and the two tables compare where one run alone does not.
+// The load average is printed after each slowdown: on this shared two-core
+// machine a throttled page's figures move by half and more between runs.
 
 import { existsSync } from 'node:fs';
 import { loadavg } from 'node:os';
