@@ -5,8 +5,9 @@
 //   - model frames per real second (the page's kondrelaTest.framesRun),
 //   - displayed frames per second (the browser's animation frames in which
 //     the page drew, counted by a script added before the page loads),
-//   - a model frame's processor time in the running page (the time the page
-//     spent in the session's advance over the frames it ran: advanceMs),
+//   - a model frame's time in the running page (the wall-clock time the page
+//     spent in the session's advance, advanceMs, over the frames it ran: the
+//     slowdown's pauses and the neighbours' preemptions count in it),
 //   - the same in the same page and slowdown with a second instance of the
 //     module stepping frames back to back, and the ratio of the two,
 //   - the pace report (the model's clock seconds per real second over the
