@@ -16,9 +16,8 @@
 
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { spawn } from 'node:child_process';
 import { gzipSync, brotliCompressSync, constants } from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { launchChromium, measureAt100V, openPage, serve, sleep } from './page_support.mjs';
 
 const site = process.argv[2] ?? 'build/bench-site';
 const seconds = Number(process.argv[3] ?? 30);
@@ -40,14 +39,6 @@ function siteSizes() {
     brotli += brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   }
   return { plain, gzip, brotli };
-}
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('node', ['web/serve.mjs', site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.once('data', (data) => resolve({ server, address: data.toString().split('\n')[0] }));
-    server.once('error', reject);
-  });
 }
 
 // The fields of /proc/PID/stat after the command name (which may hold
@@ -88,8 +79,6 @@ function cpuTicks(processes, type) {
   }
   return ticks;
 }
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The share of the browser's processes over SECONDS, in three-second parts,
 // with how far the page's counters (an object of numbers, from counters())
@@ -143,21 +132,14 @@ requestAnimationFrame(show);
 const sizes = siteSizes();
 console.log(`site: ${(sizes.plain / 1024).toFixed(0)} KiB, gzip ${(sizes.gzip / 1024).toFixed(0)} KiB, brotli ${(sizes.brotli / 1024).toFixed(0)} KiB`);
 
-const { server, address } = await serve();
-const browser = await chromium.launch({
-  executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-  args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-});
+const { server, address } = await serve(site);
+const browser = await launchChromium();
 try {
-  const page = await (await browser.newContext({ viewport: { width: 1014, height: 663 } })).newPage();
-  await page.goto(address);
-  await page.waitForFunction(() => window.kondrelaTest?.framesRun > 0, null, { polling: 'raf' });
+  const page = await openPage(browser, address);
   const firstFrameMs = await page.evaluate(() => performance.now());
   console.log(`first frame on screen: ${firstFrameMs.toFixed(0)} ms after navigation`);
 
-  await page.locator('#voltageBar').focus();
-  await page.keyboard.press('End');
-  await page.locator('#measureBox').check();
+  await measureAt100V(page);
   await sleep(2000);  // the table of pair pushes is filled and the code warm
 
   const measured = await measureShare(() => page.evaluate(() => ({
