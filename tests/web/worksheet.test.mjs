@@ -134,14 +134,15 @@ describe('the link from the context menu', () => {
     const { page, errors, close } = await openWindow(`?${query}&clock=manual`);
     await page.locator('#field').click({ button: 'right', position: { x: 5, y: 5 } });
     await page.locator('#copyStartLink').click();
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), new URL(`?${query}`, baseUrl).href);
+    // The language shown goes with it: without it the pupil's browser would choose.
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), new URL(`?${query}&lang=cs`, baseUrl).href);
     // The voltage bar moved and the animation started: the link follows.
     await page.focus('#voltageBar');
     await page.keyboard.press('ArrowRight');
     await page.locator('#runButton').click();
     await page.keyboard.press('l');
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-      new URL('?voltage=61&speed=3&measure=1&pace=5&follow=12&seed=7', baseUrl).href);
+      new URL('?voltage=61&speed=3&measure=1&pace=5&follow=12&seed=7&lang=cs', baseUrl).href);
     assert.deepEqual(errors, []);
     await close();
   });
@@ -158,7 +159,7 @@ describe('the link from the context menu', () => {
         const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
         return { width: canvas.width, height: canvas.height, data: Array.from(data), shown: box.width, text: document.getElementById('linkText').textContent };
       });
-      const link = new URL(`?${query}${language === 'cs' ? '' : `&lang=${language}`}`, baseUrl).href;
+      const link = new URL(`?${query}&lang=${language}`, baseUrl).href;
       assert.equal(picture.text, link);
       const code = jsQR(Uint8ClampedArray.from(picture.data), picture.width, picture.height);
       assert.ok(code, 'no QR code found');

@@ -325,6 +325,8 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
       pace.frameCost(ms);
     },
     get displayIntervalMs() { return pace.displayIntervalMs; },
+    // The session's pace report as the live tab shows it, without opening
+    // the panel (tests and the page's benchmarks).
     get paceReport() { return kondrelaWindow.session.paceReport(); },
   };
   extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);

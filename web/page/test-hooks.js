@@ -7,8 +7,6 @@ import { checkForUpdate } from './version.js';
 
 export function extendTestHook(hook, parameters, core) {
   Object.defineProperty(hook, 'moduleMemoryBytes', { get: () => core.memory.buffer.byteLength });
-  // The session's pace report as the live tab shows it, without opening the panel.
-  Object.defineProperty(hook, 'paceReport', { get: () => core.paceReport() });
   hook.checkForUpdate = checkForUpdate;
   hook.injectSweepFault = (kind, row) => {
     if (!parameters.manualClock) throw new Error('injectSweepFault() needs ?clock=manual');
