@@ -152,7 +152,8 @@ describe('the link from the context menu', () => {
     test(`its QR code decodes back to the link (${viewport.width}×${viewport.height}, ${language})`, async () => {
       const { page, errors, close } = await openWindow(`?${query}&lang=${language}&clock=manual`, { viewport });
       await page.keyboard.press('q');
-      await page.waitForFunction(() => document.getElementById('linkDialog').open && document.getElementById('linkCode').width > 0);
+      await page.waitForFunction(() => document.getElementById('linkDialog').open
+        && document.getElementById('linkCode').dataset.link === document.getElementById('linkText').textContent);
       const picture = await page.evaluate(() => {
         const canvas = document.getElementById('linkCode');
         const box = canvas.getBoundingClientRect();

@@ -60,6 +60,9 @@ export class LinkDialog {
       const { create } = await import('../vendor/qrcode.js');
       this.draw(create(link, { errorCorrectionLevel: 'M' }).modules);
       this.canvas.hidden = false;
+      // What the code on the canvas says, once it is drawn (the module loads
+      // asynchronously).
+      this.canvas.dataset.link = link;
     } catch (error) {
       // The link stays readable as text.
       console.warn(`Kondrela: the QR code could not be drawn (${error.message}).`);
