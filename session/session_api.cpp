@@ -16,6 +16,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,13 @@ kondrela::Session& api_session()
 std::uint32_t api_change_bits(const kondrela::Changes& changes)
 {
     return bits_of(changes);
+}
+
+// What the front-end reads of the world is the frame on screen: the mutable
+// accessor would forget the frames computed ahead at every reading.
+const kondrela::World& shown_world()
+{
+    return std::as_const(session()).world();
 }
 
 extern "C" {
@@ -235,8 +244,8 @@ std::int32_t kondrela_device_pixels(std::int32_t logical, double ratio)
     return kondrela::to_device_pixels(logical, ratio);
 }
 
-double kondrela_elapsed() { return session().world().elapsed; }
-double kondrela_passed() { return static_cast<double>(session().world().passed); }
+double kondrela_elapsed() { return shown_world().elapsed; }
+double kondrela_passed() { return static_cast<double>(shown_world().passed); }
 
 std::int32_t kondrela_readout_text(std::int32_t which)
 {
@@ -250,10 +259,10 @@ std::int32_t kondrela_readout_text(std::int32_t which)
 char* kondrela_text_buffer() { return text_buffer.data(); }
 std::int32_t kondrela_text_buffer_size() { return static_cast<std::int32_t>(text_buffer.size()); }
 
-const std::int32_t* kondrela_atom_x() { return &session().world().atom_x[0][0]; }
-const std::int32_t* kondrela_atom_y() { return &session().world().atom_y[0][0]; }
-const std::int32_t* kondrela_electron_x() { return session().world().electron_x; }
-const std::int32_t* kondrela_electron_y() { return session().world().electron_y; }
+const std::int32_t* kondrela_atom_x() { return &shown_world().atom_x[0][0]; }
+const std::int32_t* kondrela_atom_y() { return &shown_world().atom_y[0][0]; }
+const std::int32_t* kondrela_electron_x() { return shown_world().electron_x; }
+const std::int32_t* kondrela_electron_y() { return shown_world().electron_y; }
 
 std::uint32_t kondrela_follow_at(std::int32_t x, std::int32_t y) { return bits_of(session().follow_at(x, y)); }
 std::uint32_t kondrela_follow_next() { return bits_of(session().follow_next()); }

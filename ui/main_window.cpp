@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -152,7 +153,7 @@ QString MainWindow::decimalSeparator() const
 
 MainWindow::MeasurementState MainWindow::measurement() const
 {
-    const kondrela::World& world = session_.world();
+    const kondrela::World& world = std::as_const(session_).world();
     return {session_.measuring(), world.elapsed, world.passed, session_.running(), session_.pace_report()};
 }
 
@@ -220,7 +221,7 @@ void MainWindow::showReadouts()
 // nothing after the electrons.
 void MainWindow::showChanges(const kondrela::Changes& changes)
 {
-    const kondrela::World& world = session_.world();
+    const kondrela::World& world = std::as_const(session_).world();
     if (changes.field) {
         clearField(*field);
         drawAtoms(*field, world);
