@@ -8,40 +8,30 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import jsQR from 'jsqr';
-import { chromium } from 'playwright-core';
-import { watchPolicy } from './policy.mjs';
+import { launchBrowser } from './browser.mjs';
+import { openWindow as openPageWindow } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
 
 let browser;
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
-    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
-  });
+  browser = await launchBrowser();
 });
 after(async () => browser?.close());
 
+// The page in a context of its own that may use the clipboard.
 async function openWindow(query, { viewport = { width: 1014, height: 663 } } = {}) {
   const context = await browser.newContext({ viewport, locale: 'cs-CZ' });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(baseUrl).origin });
-  const page = await context.newPage();
-  const policyViolations = await watchPolicy(context, page);
-  const errors = [];
-  const warnings = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
-    if (message.type() === 'warning') warnings.push(message.text());
-  });
-  await page.goto(new URL(query, baseUrl).href);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
-  const close = async () => {
-    assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');
-    await context.close();
+  const opened = await openPageWindow(browser, new URL(query, baseUrl).href, { context });
+  return {
+    ...opened,
+    close: async () => {
+      await opened.close();
+      await context.close();
+    },
   };
-  return { page, errors, warnings, close };
 }
 
 const settingsOf = (page) => page.evaluate(() => window.kondrelaTest.settings);
