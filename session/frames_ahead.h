@@ -34,9 +34,11 @@ struct StepAhead {
 
 class FramesAhead {
 public:
-    // A run: one clock tick's worth of frames; the ticks among them fit too.
+    // A run: one clock tick's worth of frames. The ring holds a run and the
+    // ticks among it, and the steps of a whole catch-up (25 frames, their
+    // ticks) that the page's model worker may have computed for one picture.
     static constexpr int kRunFrames = 10;
-    static constexpr std::size_t kCapacity = kRunFrames + 4;
+    static constexpr std::size_t kCapacity = 32;
 
     FramesAhead(std::int64_t next_frame, std::int64_t next_tick) : next_frame_(next_frame), next_tick_(next_tick) {}
 
@@ -55,6 +57,7 @@ public:
     std::size_t back_index() const { return (first_ + size_) % kCapacity; }
     std::size_t front_index() const { return first_; }
     StepAhead& at(std::size_t index) { return steps_[index]; }
+    const StepAhead& at(std::size_t index) const { return steps_[index]; }
     const StepAhead& front() const { return steps_[first_]; }
     // The step is a frame or a tick; the schedule goes on from the times given.
     void push(bool frame, std::int64_t due, std::int64_t next_frame, std::int64_t next_tick);

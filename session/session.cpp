@@ -3,6 +3,7 @@
 #include "electrode_signs.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kondrela {
 
@@ -97,7 +98,7 @@ Changes Session::advance(std::int64_t elapsed_microseconds, std::int64_t budget_
         if (std::min(ahead_.next_frame(), ahead_.next_tick()) > target && ahead_.empty())
             break;
         if (ahead_.empty()) {
-            if (spent) {
+            if (spent || frames_from_elsewhere_) {
                 out_of_time = true;
                 break;
             }
@@ -131,6 +132,7 @@ Changes Session::advance(std::int64_t elapsed_microseconds, std::int64_t budget_
 
 bool Session::compute_ahead(std::int64_t stop_at)
 {
+    ++generation_;
     bool spent = false;
     copy_shown_state(parked_);
     if (!ahead_.empty()) {
@@ -165,6 +167,79 @@ bool Session::compute_ahead(std::int64_t stop_at)
     }
     show_state(parked_);
     return spent;
+}
+
+void Session::ahead_start(AheadStart& into) const
+{
+    if (ahead_.empty()) {
+        copy_shown_state(into.state);
+    } else {
+        const std::size_t last = (ahead_.back_index() + FramesAhead::kCapacity - 1) % FramesAhead::kCapacity;
+        into.state = ahead_.at(last).state;
+    }
+    into.measure_box = measure_box_;
+    into.separator = separator_;
+    into.separator_size = separator_size_;
+    into.next_frame = ahead_.next_frame();
+    into.next_tick = ahead_.next_tick();
+    into.generation = generation_;
+}
+
+void Session::compute_from(const AheadStart& start)
+{
+    show_state(start.state);
+    measure_box_ = start.measure_box;
+    separator_ = start.separator;
+    separator_size_ = std::min(start.separator_size, separator_.size());
+    next_frame_ = start.next_frame;
+    next_tick_ = start.next_tick;
+    ahead_.clear(next_frame_, next_tick_);
+    generation_ = start.generation;
+}
+
+// The step after the last, as compute_ahead() computes it.
+bool Session::compute_step(ComputedStep& into)
+{
+    if (!world_.running)
+        return false;
+    const bool frame_first = next_frame_ <= next_tick_;
+    if (frame_first) {
+        into.changes = run_frame();
+        into.step.due = next_frame_;
+        next_frame_ += kFrameMicroseconds;
+    } else {
+        kondrela::clock_tick(world_);
+        into.changes = Changes{};
+        into.step.due = next_tick_;
+        next_tick_ += kClockTickMicroseconds;
+    }
+    into.step.frame = frame_first;
+    copy_shown_state(into.step.state);
+    into.generation = generation_;
+    return true;
+}
+
+StepTaken Session::take_step(const ComputedStep& computed)
+{
+    const bool frame_next = ahead_.next_frame() <= ahead_.next_tick();
+    const std::int64_t due = frame_next ? ahead_.next_frame() : ahead_.next_tick();
+    // Steps in their order: by due time, a frame before the tick of its time.
+    const auto order = [](std::int64_t at, bool frame) { return std::pair{at, frame ? 0 : 1}; };
+    const auto offered = order(computed.step.due, computed.step.frame);
+    const auto expected = order(due, frame_next);
+    if (computed.generation != generation_ || offered < expected)
+        return StepTaken::outdated;
+    if (!world_.running || ahead_.full() || offered > expected)
+        return StepTaken::not_yet;
+    const std::size_t slot = ahead_.back_index();
+    ahead_.at(slot).state = computed.step.state;
+    ahead_changes_[slot] = computed.changes;
+    if (frame_next)
+        ahead_.push(true, due, due + kFrameMicroseconds, ahead_.next_tick());
+    else
+        ahead_.push(false, due, ahead_.next_frame(), due + kClockTickMicroseconds);
+    ++steps_taken_;
+    return StepTaken::taken;
 }
 
 void Session::copy_shown_state(ShownState& into) const

@@ -81,6 +81,35 @@ struct Changes {
     Changes& merge(const Changes& later);
 };
 
+// What a run of frames computed elsewhere (the page's model worker, on a
+// session of its own) starts from: everything a frame and a clock tick read
+// and write, the schedule of the next step, and the generation of the frames
+// ahead it continues: a session's frames ahead are of a new generation each
+// time it forgets them.
+struct AheadStart {
+    ShownState state;
+    bool measure_box;
+    std::array<char, ReadoutText::kLongestSeparator> separator;
+    std::size_t separator_size;
+    std::int64_t next_frame;
+    std::int64_t next_tick;
+    std::uint32_t generation;
+};
+
+// One step computed elsewhere, what it changed, and its generation.
+struct ComputedStep {
+    StepAhead step;
+    Changes changes;
+    std::uint32_t generation;
+};
+
+// What a session makes of a step computed elsewhere.
+enum class StepTaken {
+    taken,     // it is the next step ahead, now in the ring
+    not_yet,   // the ring is full or the animation stands: offer it again later
+    outdated,  // of another generation, or a step the session has already
+};
+
 class Session {
 public:
     // The window's start-up with its bars at these settings: the readouts,
@@ -115,6 +144,29 @@ public:
         drop_frames_ahead();
         work_clock_ = clock;
     }
+    // Frames ahead computed by another session (the page's worker): this
+    // session's state after its last step computed, to start from
+    // (ahead_start); the other continues from it (compute_from) and computes
+    // step after step (compute_step, false while the animation stands); this
+    // one takes each into its ring when it is the next one (take_step).
+    // A change that forgets the frames ahead starts a new generation, and
+    // steps of another are outdated; so does a run this session computes
+    // itself, after which the other is to go on from its end.
+    std::uint32_t ahead_generation() const { return generation_; }
+    // While the other delivers, this one computes no frames itself: with
+    // none taken in time, the model falls behind (and the pace report says
+    // so) rather than the picture waiting for this session's own.
+    void set_frames_from_elsewhere(bool elsewhere) { frames_from_elsewhere_ = elsewhere; }
+    void ahead_start(AheadStart& into) const;
+    void compute_from(const AheadStart& start);
+    bool compute_step(ComputedStep& into);
+    StepTaken take_step(const ComputedStep& computed);
+    std::int64_t steps_taken() const { return steps_taken_; }
+    // The steps computed ahead of the frame on screen, waiting to be shown.
+    std::size_t steps_ahead() const { return ahead_.size(); }
+    // The model time of the next frame this session computes or shows.
+    std::int64_t next_frame_due() const { return next_frame_; }
+
     // The model time the time base has reached, and what it ran in it.
     std::int64_t model_microseconds() const { return model_time_; }
     std::int64_t frames_run() const { return frames_run_; }
@@ -219,7 +271,11 @@ public:
 
 private:
     // Back to the frame on screen: the frames computed ahead are forgotten.
-    void drop_frames_ahead() { ahead_.clear(next_frame_, next_tick_); }
+    void drop_frames_ahead()
+    {
+        ahead_.clear(next_frame_, next_tick_);
+        ++generation_;
+    }
     // Computes a run of frames, and the ticks among them, after the last one
     // computed, until the run is whole or the work clock passes stop_at.
     // Says whether it stopped for the time.
@@ -259,6 +315,9 @@ private:
     ShownState parked_{};  // the frame on screen while a run is computed
     std::array<Changes, FramesAhead::kCapacity> ahead_changes_{};
     WorkClock work_clock_ = WorkClock::steady();
+    std::uint32_t generation_ = 0;
+    bool frames_from_elsewhere_ = false;
+    std::int64_t steps_taken_ = 0;
 };
 
 } // namespace kondrela

@@ -7,11 +7,17 @@
 //     the page drew, counted by a script added before the page loads),
 //   - a model frame's time in the running page (the wall-clock time the page
 //     spent in the session's advance, advanceMs, over the frames it ran: the
-//     slowdown's pauses and the neighbours' preemptions count in it),
+//     slowdown's pauses and the neighbours' preemptions count in it); with
+//     the page's model worker, the worker's time computing over the frames
+//     shown, and the page thread's time in advance (taking the steps) apart,
 //   - the same in the same page and slowdown with a second instance of the
 //     module stepping frames back to back, and the ratio of the two,
 //   - the pace report (the model's clock seconds per real second over the
 //     last 5 s; "behind" where the page says it falls behind).
+// The browser's throttling slows the page's thread but cannot slow a worker
+// ("only supported for pages"): the page's model worker is told the same rate
+// (kondrelaTest.slowModelWorker) and after each run of steps waits as long
+// again as the run took, times the rate less one, before it sends the steps.
 // Not a test: it prints one table per site.
 //
 //   scripts/build-web.sh build/bench-site
@@ -67,7 +73,7 @@ const counters = (page) => page.evaluate(() => {
   const hook = window.kondrelaTest;
   return {
     at: performance.now(), frames: hook.framesRun, advanceMs: hook.advanceMs, modelMs: hook.modelMs,
-    displayed: window.benchDisplayedFrames, pace: hook.paceReport ?? null,
+    displayed: window.benchDisplayedFrames, pace: hook.paceReport ?? null, worker: hook.worker ?? null,
   };
 });
 
@@ -115,10 +121,14 @@ async function measureRate(bench, rate, seconds) {
   const end = await counters(bench.page);
   const realSeconds = (end.at - start.at) / 1000;
   const frames = end.frames - start.frames;
-  const running = (end.advanceMs - start.advanceMs) / frames;
+  // With a model worker the model's frames are computed there: its time
+  // computing steps (frames and ticks) over the frames shown. The page's
+  // thread then only takes them: its time in the time base, a column apart.
+  const pageThread = (end.advanceMs - start.advanceMs) / frames;
+  const running = end.worker ? (end.worker.computeMs - start.worker.computeMs) / frames : pageThread;
   const backToBack = await backToBackMs(bench.page);
   bench.rows.push({
-    rate, running, backToBack,
+    rate, running, backToBack, pageThread, worker: end.worker !== null,
     modelFrames: frames / realSeconds,
     displayed: (end.displayed - start.displayed) / realSeconds,
     // A site without the paceReport hook: the model's clock over real time
@@ -128,10 +138,11 @@ async function measureRate(bench, rate, seconds) {
 }
 
 function printTable(bench, seconds) {
-  const columns = ['rate', 'model frames/s', 'displayed frames/s', 'ms per model frame (running)', 'back to back', 'ratio', 'pace report'];
+  const columns = ['rate', 'model frames/s', 'displayed frames/s', 'ms per model frame (running)', 'back to back', 'ratio',
+    'page thread ms/frame', 'pace report'];
   const cells = bench.rows.map((row) => [
-    `${row.rate}×`, row.modelFrames.toFixed(1), row.displayed.toFixed(1), row.running.toFixed(3), row.backToBack.toFixed(3),
-    (row.running / row.backToBack).toFixed(2),
+    `${row.rate}×`, row.modelFrames.toFixed(1), row.displayed.toFixed(1), `${row.running.toFixed(3)}${row.worker ? ' (worker)' : ''}`,
+    row.backToBack.toFixed(3), (row.running / row.backToBack).toFixed(2), row.pageThread.toFixed(3),
     `${row.pace.clockSecondsPerSecond.toFixed(2)}${row.pace.standIn ? '*' : ''}${row.pace.fallsBehind ? ' behind' : ''}`,
   ]);
   const widths = columns.map((column, n) => Math.max(column.length, ...cells.map((row) => row[n].length)));
@@ -160,7 +171,11 @@ try {
   for (const bench of benches) await openSite(bench);
   console.log(`load average at the start: ${load()}`);
   for (const rate of kRates) {
-    await Promise.all(benches.map((bench) => bench.devtools.send('Emulation.setCPUThrottlingRate', { rate })));
+    // The browser cannot slow a worker: the page's model worker slows itself.
+    await Promise.all(benches.map(async (bench) => {
+      await bench.devtools.send('Emulation.setCPUThrottlingRate', { rate });
+      await bench.page.evaluate((workerRate) => window.kondrelaTest.slowModelWorker?.(workerRate), rate);
+    }));
     await sleep(kSettleMs);
     await Promise.all(benches.map((bench) => measureRate(bench, rate, seconds)));
     console.log(`${rate}× done, load average ${load()}`);

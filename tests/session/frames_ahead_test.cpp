@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kondrela {
@@ -88,7 +91,7 @@ bool same_changes(const Changes& a, const Changes& b)
            && a.picture_state_changed == b.picture_state_changed;
 }
 
-// A change of the controls before a given span.
+// A change of the controls before a given span; the list is in span order.
 struct UserChange {
     int before_span;
     std::function<void(Session&)> apply;
@@ -97,8 +100,8 @@ struct UserChange {
 const std::vector<UserChange> kUserChanges = {
     {2, [](Session& s) { s.follow(12); }},
     {3, [](Session& s) { s.set_voltage(100); }},
-    {9, [](Session& s) { s.follow_next(); }},
     {5, [](Session& s) { s.set_measure_box(true); }},
+    {9, [](Session& s) { s.follow_next(); }},
     {17, [](Session& s) { s.set_speed(4); }},
     {23, [](Session& s) { s.toggle_running(); }},
     {31, [](Session& s) { s.toggle_running(); }},
@@ -112,6 +115,39 @@ const std::vector<UserChange> kUserChanges = {
     {66, [](Session& s) { s.set_measure_box(true); }},
     {71, [](Session& s) { s.refresh_readouts(); }},
 };
+
+// Advances `batched` over 80 spans, the user's changes applied before
+// theirs, and compares it after every span with a session stepped by hand.
+// before_span(span, changed) runs first in each span, after the user's
+// changes if any (the page's worker offering the steps it computed).
+void compare_with_frames_one_at_a_time(const char* what, Session& batched, const std::vector<std::int64_t>& spans,
+                                       std::int64_t budget, const std::function<void(int, bool)>& before_span = {})
+{
+    SteppedByHand by_hand(5u);
+    auto change = kUserChanges.begin();
+    for (int span = 0; span < 80; ++span) {
+        bool changed = false;
+        for (; change != kUserChanges.end() && change->before_span == span; ++change) {
+            changed = true;
+            const bool was_running = batched.running();
+            change->apply(batched);
+            change->apply(*by_hand.session);
+            if (!was_running && batched.running())
+                by_hand.started_again_at(batched.model_microseconds());
+        }
+        if (before_span)
+            before_span(span, changed);
+        const Changes changes = batched.advance(spans[static_cast<std::size_t>(span) % spans.size()], budget);
+        const Changes expected = by_hand.run_to(batched.model_microseconds());
+        // Read as a front-end reads: the mutable accessor would forget the
+        // frames ahead.
+        ASSERT_EQ(std::memcmp(&std::as_const(batched).world(), &std::as_const(*by_hand.session).world(), sizeof(World)), 0)
+            << what << ", span " << span;
+        ASSERT_TRUE(shown(batched) == shown(*by_hand.session)) << what << ", span " << span;
+        ASSERT_TRUE(same_changes(changes, expected)) << what << ", span " << span;
+    }
+    ASSERT_EQ(change, kUserChanges.end()) << what << ": every change applied";
+}
 
 TEST(SessionFramesAhead, EveryStepShowsWhatFramesComputedOneAtATimeShow)
 {
@@ -132,24 +168,69 @@ TEST(SessionFramesAhead, EveryStepShowsWhatFramesComputedOneAtATimeShow)
         auto batched = started(5u);
         if (c.frame_cost > 0)
             batched->set_work_clock(WorkClock::stepping(c.frame_cost));
-        SteppedByHand by_hand(5u);
-        auto change = kUserChanges.begin();
-        for (int span = 0; span < 80; ++span) {
-            for (; change != kUserChanges.end() && change->before_span == span; ++change) {
-                const bool was_running = batched->running();
-                change->apply(*batched);
-                change->apply(*by_hand.session);
-                if (!was_running && batched->running())
-                    by_hand.started_again_at(batched->model_microseconds());
-            }
-            const Changes changes = batched->advance(c.spans[span % c.spans.size()], c.budget);
-            const Changes expected = by_hand.run_to(batched->model_microseconds());
-            ASSERT_EQ(std::memcmp(&batched->world(), &by_hand.session->world(), sizeof(World)), 0)
-                << c.what << ", span " << span;
-            ASSERT_TRUE(shown(*batched) == shown(*by_hand.session)) << c.what << ", span " << span;
-            ASSERT_TRUE(same_changes(changes, expected)) << c.what << ", span " << span;
-        }
+        compare_with_frames_one_at_a_time(c.what, *batched, c.spans, c.budget);
     }
+}
+
+// The page's worker: a session of its own computes the frames ahead from
+// this one's start and offers them as they come, sometimes many, sometimes
+// none. Until the worker has delivered after a start this session computes
+// its own (a run of them starts a new generation: the worker goes on from its
+// end); once it delivers, this one computes none and, offered nothing, stands.
+// Steps already shown, of an earlier generation (across a change of the
+// controls) or beyond the full ring are refused or kept for later, and
+// nothing shown depends on which session computed a frame.
+TEST(SessionFramesAhead, StepsComputedByAnotherSessionShowWhatFramesComputedOneAtATimeShow)
+{
+    auto shown_session = started(5u);
+    auto worker = std::make_unique<Session>();
+    auto start = std::make_unique<AheadStart>();
+    std::deque<ComputedStep> offered;
+    std::uint32_t worker_generation = shown_session->ahead_generation() + 1;
+    bool delivered = false;  // the worker, since its last start
+    const int steps_computed[] = {0, 7, 0, 0, 2, 12, 0, 1};  // a few more than the spans need
+    int outdated = 0;
+    int standing = 0;  // spans the session stood, waiting for the worker
+    std::int64_t frames_before = 0;
+    std::uint32_t generation_before = 0;
+    const auto worker_offers = [&](int span, bool changed) {
+        if (span > 0 && delivered && !changed && shown_session->running()) {
+            // It computed none of its own (that would start a generation).
+            EXPECT_EQ(shown_session->ahead_generation(), generation_before) << "span " << span - 1;
+            standing += shown_session->frames_run() == frames_before;
+        }
+        if (shown_session->running() && shown_session->ahead_generation() != worker_generation) {
+            shown_session->ahead_start(*start);
+            worker->compute_from(*start);
+            worker_generation = start->generation;
+            delivered = false;
+            offered.clear();
+        }
+        const int count = steps_computed[span % std::size(steps_computed)];
+        for (int n = 0; n < count; ++n) {
+            offered.emplace_back();
+            if (!worker->compute_step(offered.back())) {
+                offered.pop_back();
+                break;
+            }
+        }
+        delivered = delivered || !offered.empty();
+        while (!offered.empty()) {
+            const StepTaken taken = shown_session->take_step(offered.front());
+            if (taken == StepTaken::not_yet)
+                break;
+            outdated += taken == StepTaken::outdated;
+            offered.pop_front();
+        }
+        shown_session->set_frames_from_elsewhere(delivered);
+        frames_before = shown_session->frames_run();
+        generation_before = shown_session->ahead_generation();
+    };
+    compare_with_frames_one_at_a_time("steps from a worker", *shown_session, {16'667, 3'000, 41'000}, kUnlimitedWork,
+                                      worker_offers);
+    EXPECT_GT(shown_session->steps_taken(), 100) << "most frames came from the worker";
+    EXPECT_GT(standing, 5) << "the session stood while the worker was late";
+    EXPECT_GT(outdated, 0) << "outdated steps were offered";
 }
 
 // With frames that cost more than the display leaves, each step stops once

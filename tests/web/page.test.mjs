@@ -191,6 +191,61 @@ describe('pace', () => {
     }
   });
 
+  // The model worker computes the frames ahead; the page takes those that
+  // come next and computes the others itself. The same steps and controls on
+  // a page with the worker (waiting for it between steps, so that most
+  // frames come from it) and on one without show the same electrons and
+  // readouts at every step: changes of the controls make the worker's frames
+  // ahead outdated, and none of them may be shown.
+  test('frames from the model worker show what frames computed on the page show', async () => {
+    const withWorker = await openWindow('?seed=5&clock=manual&model=worker');
+    const onPage = await openWindow('?seed=5&clock=manual');
+    const both = [withWorker, onPage];
+    const shown = (page) => page.evaluate(() => ({
+      electrons: Array.from({ length: 180 }, (_, k) => kondrelaTest.electron(k + 1)),
+      readouts: ['timeValue', 'passedValue', 'rateValue', 'voltageValue'].map((id) => document.getElementById(id).textContent),
+      frames: kondrelaTest.framesRun,
+    }));
+    const onBoth = (act) => Promise.all(both.map(({ page }) => act(page)));
+    // The worker is told of a change at once, and given the time to compute
+    // its 300 ms ahead (about 33 steps) before the clock moves.
+    const step = async (ms) => {
+      await withWorker.page.evaluate(() => kondrelaTest.syncModelWorker());
+      await withWorker.page.waitForFunction(() => !kondrelaTest.settings.running
+        || kondrelaTest.worker.queuedSteps + kondrelaTest.worker.stepsAhead >= 30);
+      await onBoth((page) => advance(page, ms));
+    };
+    const actions = [
+      ['steps', () => step(100)],
+      ['a voltage', () => onBoth(async (page) => { await page.focus('#voltageBar'); await page.keyboard.press('End'); })],
+      ['steps after it', () => step(100)],
+      ['the measurement', () => onBoth((page) => page.locator('#measureBox').check())],
+      ['a long step', () => step(240)],
+      ['a stop', () => onBoth((page) => page.click('#runButton'))],
+      ['stopped', () => step(300)],
+      ['a start', () => onBoth((page) => page.click('#runButton'))],
+      ['steps after the start', () => step(70)],
+      ['slow motion', () => onBoth((page) => page.keyboard.press('s'))],
+      ['slowed steps', () => step(200)],
+    ];
+    for (let round = 0; round < 3; ++round) {
+      for (const [what, act] of actions) {
+        await act();
+        const [worker, page] = await Promise.all(both.map(({ page: p }) => shown(p)));
+        assert.deepEqual(worker, page, `round ${round}, after ${what}`);
+      }
+    }
+    const fromWorker = await withWorker.page.evaluate(() => kondrelaTest.worker);
+    assert.ok(fromWorker.running, 'the worker ran throughout');
+    const frames = await withWorker.page.evaluate(() => kondrelaTest.framesRun);
+    assert.ok(fromWorker.stepsTaken > frames * 0.8, `steps from the worker: ${fromWorker.stepsTaken} for ${frames} frames`);
+    assert.equal(await onPage.page.evaluate(() => kondrelaTest.worker), null, 'no worker with the manual clock alone');
+    for (const { errors, close } of both) {
+      assert.deepEqual(errors, []);
+      await close();
+    }
+  });
+
   // The same steps of the clock, frames withheld by late ones, on the desktop
   // window (web_reference_pace) and on the page: the same pace readout.
   test('the live tab\'s pace readout is the desktop\'s for the same steps', async () => {

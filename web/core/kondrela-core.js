@@ -92,9 +92,11 @@
 // object's): the sweep's fields, book and progress (core-sweep.js), one
 // headless run (core-run.js), the live current and its chart (core-live.js),
 // the charts' rules (core-chart.js); the start settings of a link and the
-// link written back (core-start.js).
+// link written back (core-start.js); frames ahead computed by another instance
+// of the module, the page's model worker (core-ahead.js).
 // compileCore(source) compiles the module once, for loadCore in several workers.
 
+import { aheadMethods } from './core-ahead.js';
 import { chartMethods } from './core-chart.js';
 import { liveMethods } from './core-live.js';
 import { moduleFrom, wasiImports } from './core-loading.js';
@@ -158,7 +160,7 @@ class Core {
     this.#api = api;
     const memory = new ModuleMemory(api);
     Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory),
-      startMethods(api, memory));
+      startMethods(api, memory), aheadMethods(api));
     this.FRAMES_PER_SECOND = api.kondrela_frames_per_second();
     this.CLOCK_TICKS_PER_SECOND = api.kondrela_clock_ticks_per_second();
     this.CATCH_UP_MS = api.kondrela_catch_up_milliseconds();

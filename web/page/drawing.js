@@ -57,13 +57,34 @@ function fillRun(words, line, begin, end, clipBegin, clipEnd, pixel) {
 }
 
 // The desktop's sprite of one disc kind in a box of one size: per row the
-// span it covers, its fill inside a black rim.
+// span it covers, its fill inside a black rim. Where the rim and fill of
+// every row lie side by side, as they do in a disc, the sprite's pixels are
+// kept in a row and copied a pixel at a time (the fills of three short runs
+// cost more in calls than in pixels, and a picture holds 360 discs).
 class DiscShape {
   constructor(width, height, rows, fill) {
     this.width = width;
     this.height = height;
     this.rows = Int32Array.from(rows);
     this.fill = fill;
+    this.pixels = null;
+    const r = this.rows;
+    let adjacent = true;
+    for (let span = 0; span < r.length; span += 4) {
+      adjacent &&= r[span] <= r[span + 1] && r[span + 1] <= r[span + 2] && r[span + 2] <= r[span + 3] && r[span] >= 0 && r[span + 3] <= width;
+    }
+    if (adjacent) {
+      this.pixels = new Uint32Array(width * height);
+      for (let row = 0; row < height; ++row) this.#drawRow(this.pixels, row * width, row, 0, width);
+    }
+  }
+
+  #drawRow(words, line, row, clipBegin, clipEnd) {
+    const rows = this.rows;
+    const span = 4 * row;
+    fillRun(words, line, rows[span], rows[span + 1], clipBegin, clipEnd, kBlack);
+    fillRun(words, line, rows[span + 1], rows[span + 2], clipBegin, clipEnd, this.fill);
+    fillRun(words, line, rows[span + 2], rows[span + 3], clipBegin, clipEnd, kBlack);
   }
 
   // Copies the disc with its box's top-left corner at (left, top), clipped
@@ -73,13 +94,17 @@ class DiscShape {
     const endRow = Math.min(this.height, pictureHeight - top);
     const clipBegin = -left;
     const clipEnd = pictureWidth - left;
-    const rows = this.rows;
+    const { rows, pixels, width } = this;
     for (let row = firstRow; row < endRow; ++row) {
       const line = (top + row) * pictureWidth + left;
-      const span = 4 * row;
-      fillRun(words, line, rows[span], rows[span + 1], clipBegin, clipEnd, kBlack);
-      fillRun(words, line, rows[span + 1], rows[span + 2], clipBegin, clipEnd, this.fill);
-      fillRun(words, line, rows[span + 2], rows[span + 3], clipBegin, clipEnd, kBlack);
+      if (pixels === null) {
+        this.#drawRow(words, line, row, clipBegin, clipEnd);
+        continue;
+      }
+      const from = Math.max(rows[4 * row], clipBegin);
+      const to = Math.min(rows[4 * row + 3], clipEnd);
+      const sprite = row * width;
+      for (let x = from; x < to; ++x) words[line + x] = pixels[sprite + x];
     }
   }
 }

@@ -3,9 +3,10 @@
 // ui/main_window.cpp does with them: each control's change goes to the
 // session, and the page draws what the session's answer says changed.
 
-import { Changes as Change, loadCore } from '../core/kondrela-core.js';
+import { Changes as Change, compileCore, loadCore } from '../core/kondrela-core.js';
 import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
+import { FramesFromWorker } from './frames-from-worker.js';
 import { MeasuringPanel } from './measuring.js';
 import { Pace } from './pace.js';
 import { chooseLanguage, readParameters, readStartSettings } from './params.js';
@@ -44,7 +45,8 @@ async function fetchJson(path) {
 }
 
 class KondrelaWindow {
-  constructor(session, windowJson, tr, masks, parameters) {
+  // coreModule: the module compiled, for the model worker's own instance.
+  constructor(session, coreModule, windowJson, tr, masks, parameters) {
     this.session = session;
     this.tr = tr;
     this.root = document.getElementById('window');
@@ -77,6 +79,7 @@ class KondrelaWindow {
     this.pace = new Pace({
       session,
       manual: parameters.manualClock,
+      ahead: parameters.modelWorker ? new FramesFromWorker(session, coreModule) : null,
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
   }
@@ -231,9 +234,9 @@ async function start() {
     return;
   }
   try {
-    const [masks, core] = await Promise.all([
+    const [masks, { module: coreModule, core }] = await Promise.all([
       fetchJson('disc-masks.json'),
-      loadCore(new URL('../core/kondrela-core.wasm', import.meta.url)),
+      compileCore(new URL('../core/kondrela-core.wasm', import.meta.url)).then(async (module) => ({ module, core: await loadCore(module) })),
       document.fonts.load('bold 16px "MS Sans Serif"'),
       document.fonts.load('16px "MS Sans Serif"'),
       document.fonts.load('bold 30px "Liberation Serif"'),
@@ -242,7 +245,7 @@ async function start() {
     const face = document.getElementById('window');
     face.hidden = false;
     readStartSettings(core, parameters.settings);
-    const window_ = new KondrelaWindow(core, windowJson, tr, masks, parameters);
+    const window_ = new KondrelaWindow(core, coreModule, windowJson, tr, masks, parameters);
     fitToStage(face, document.getElementById('stage'), (scale) => window_.setDeviceScale(scale));
     const switchLanguage = (code) => {
       tr.setLanguage(code);
@@ -292,6 +295,16 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     get clockTicks() { return kondrelaWindow.session.clockTicks(); },
     get modelMs() { return kondrelaWindow.session.modelMs(); },
     get advanceMs() { return pace.advanceMs; },
+    // The model worker's share: steps it computed and the time it took,
+    // steps waiting for the session and in its ring, and the steps it took.
+    get worker() {
+      const ahead = pace.ahead;
+      return ahead === null ? null : {
+        running: ahead.worker !== null, stepsComputed: ahead.stepsComputed, computeMs: ahead.computeMs,
+        queuedSteps: ahead.queuedSteps, stepsAhead: kondrelaWindow.session.stepsAhead(),
+        stepsTaken: kondrelaWindow.session.stepsTaken(),
+      };
+    },
     get elapsed() { return kondrelaWindow.session.elapsed(); },
     get passed() { return kondrelaWindow.session.passed(); },
     get followedElectron() { return kondrelaWindow.session.followedElectron(); },
@@ -325,6 +338,12 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
       pace.frameCost(ms);
     },
     get displayIntervalMs() { return pace.displayIntervalMs; },
+    // The model worker as if on a processor rate times slower (the page's
+    // thread is slowed through the browser's DevTools, which cannot slow a worker).
+    slowModelWorker(rate) { pace.ahead?.slowDown(rate); },
+    // The model worker sent a new start now if the session forgot its frames
+    // ahead, rather than at the next displayed frame (the manual clock).
+    syncModelWorker() { pace.ahead?.startIfForgotten(); },
     // The session's pace report as the live tab shows it, without opening
     // the panel (tests and the page's benchmarks).
     get paceReport() { return kondrelaWindow.session.paceReport(); },

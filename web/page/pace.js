@@ -15,9 +15,10 @@
 const kShortestDisplayIntervalMs = 1000 / 240;
 
 export class Pace {
-  // session: the module's Core; draw(changes) shows what the session changed.
-  constructor({ session, draw, manual = false }) {
-    Object.assign(this, { session, draw, manual });
+  // session: the module's Core; draw(changes) shows what the session changed;
+  // ahead: the frames a model worker computes ahead (frames-from-worker.js), or null.
+  constructor({ session, draw, manual = false, ahead = null }) {
+    Object.assign(this, { session, draw, manual, ahead });
     this.manualNow = 0;
     this.advanceMs = 0;  // time spent in the time base (benchmarks)
     this.displayIntervalMs = 1000 / 60;
@@ -45,7 +46,9 @@ export class Pace {
     // catch-up before a control acts.
     if (elapsed >= kShortestDisplayIntervalMs) this.displayIntervalMs = Math.min(this.displayIntervalMs, elapsed);
     const started = performance.now();
+    this.ahead?.offer();
     const changes = this.session.advance(elapsed, this.displayIntervalMs);
+    this.ahead?.shown();
     this.advanceMs += performance.now() - started;
     this.draw(changes);
   }

@@ -1,0 +1,98 @@
+// The model worker: its own instance of the module computes the page's frames
+// ahead (core-ahead.js), so that the page's main thread only shows and draws
+// them. It continues from each start the page sends and stays a little ahead
+// of the frame on screen, computing a run of steps at a time while the
+// processor's caches hold the model's tables, and sends each run back.
+//
+// Messages in:  { type: 'load', module }  the compiled module
+//               { type: 'start', start, generation, shownMs }
+//               { type: 'shown', shownMs }  the model time on screen
+//               { type: 'slowdown', rate }  benchmarks: a processor rate times
+//                 slower, as the browser's throttling makes the page's thread
+//                 (which it cannot do to a worker)
+// Messages out: { type: 'steps', generation, steps, count, computeMs }
+//               { type: 'error', message }  the worker computes no more
+
+import { loadCore } from '../core/kondrela-core.js';
+
+// How far ahead of the frame on screen the worker computes: enough for a few
+// displayed frames of a slow computer, little to throw away on a change.
+const kLeadMs = 300;
+
+let core = null;
+let generation = null;
+let shownMs = 0;
+let computing = false;  // a start is in hand and the animation runs
+let scheduled = false;
+let slowdown = 1;
+let firstOfStart = false;
+
+function schedule() {
+  if (scheduled || !computing) return;
+  scheduled = true;
+  setTimeout(computeRun, 0);
+}
+
+// One run of steps, then back to the messages before the next.
+function computeRun() {
+  scheduled = false;
+  if (!computing || core.nextFrameMs() - shownMs >= kLeadMs) return;
+  const started = performance.now();
+  // The first step of a start alone: the page waits for it.
+  const steps = core.computeSteps(firstOfStart ? 1 : core.MOST_COMPUTED_STEPS);
+  firstOfStart = false;
+  const spentMs = performance.now() - started;
+  const count = steps.byteLength / core.COMPUTED_STEP_BYTES;
+  if (count === 0) {
+    computing = false;
+    return;
+  }
+  const ofGeneration = generation;
+  const send = () => {
+    postMessage({ type: 'steps', generation: ofGeneration, steps, count, computeMs: spentMs * slowdown }, [steps]);
+    schedule();
+  };
+  // A slower processor would have taken this much longer: the steps leave
+  // then, and the worker does nothing meanwhile.
+  if (slowdown > 1) {
+    scheduled = true;
+    setTimeout(() => {
+      scheduled = false;
+      send();
+    }, spentMs * (slowdown - 1));
+  } else {
+    send();
+  }
+}
+
+const handlers = {
+  async load({ module }) {
+    core = await loadCore(module);
+    core.startUp(0, 1, 1);  // fills the model's tables once
+  },
+  start(message) {
+    core.computeFrom(message.start);
+    generation = message.generation;
+    shownMs = message.shownMs;
+    computing = true;
+    firstOfStart = true;
+    schedule();
+  },
+  slowdown(message) {
+    slowdown = Math.max(1, Number(message.rate) || 1);
+  },
+  shown(message) {
+    shownMs = message.shownMs;
+    schedule();
+  },
+};
+
+// In order, each after the one before, the load included.
+let handled = Promise.resolve();
+self.addEventListener('message', ({ data }) => {
+  handled = handled.then(() => handlers[data.type](data)).catch((error) => {
+    computing = false;
+    postMessage({ type: 'error', message: error instanceof Error ? `${error.name}: ${error.message}` : String(error) });
+    handled = new Promise(() => {});  // nothing more after a failure
+  });
+});
