@@ -29,6 +29,10 @@ void FramesAhead::pop()
         --frames_;
     first_ = (first_ + 1) % kCapacity;
     --size_;
+    // Emptied, the next run fills the same slots as the last: the window's
+    // runs keep to a few of them, which stay in the processor's caches.
+    if (size_ == 0)
+        first_ = 0;
 }
 
 } // namespace kondrela

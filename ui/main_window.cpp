@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QVariant>
 
 #include <algorithm>
@@ -161,6 +162,7 @@ void MainWindow::setMonotonicClock(MonotonicClock clock)
 {
     clock_ = std::move(clock);
     last_reading_ = clock_();
+    next_picture_ = last_reading_;
 }
 
 void MainWindow::advanceToNow()
@@ -168,7 +170,23 @@ void MainWindow::advanceToNow()
     const std::int64_t now = clock_();
     const std::int64_t elapsed = now - last_reading_;
     last_reading_ = now;
-    showChanges(session_.advance_real(elapsed, kondrela::work_budget_for(kondrela::kFrameMicroseconds)));
+    undrawn_.merge(session_.advance_real(elapsed, kondrela::work_budget_for(kondrela::kFrameMicroseconds)));
+    if (now < next_picture_)
+        return;
+    // Pictures a display interval apart on average, whatever the timer's
+    // own interval; after a stall the next comes a whole interval later.
+    const std::int64_t interval = displayInterval();
+    next_picture_ = next_picture_ + interval > now ? next_picture_ + interval : now + interval;
+    showChanges(std::exchange(undrawn_, kondrela::Changes{}));
+}
+
+std::int64_t MainWindow::displayInterval() const
+{
+    if (display_interval_ >= 0)
+        return display_interval_;
+    const QScreen* shownOn = screen();
+    const qreal hertz = shownOn != nullptr ? shownOn->refreshRate() : 0;
+    return hertz >= 1 ? static_cast<std::int64_t>(1e6 / hertz) : 0;
 }
 
 // The default locale is the system's, the one the user's environment sets,

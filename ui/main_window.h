@@ -40,8 +40,13 @@ public:
     // of one pace interval; a test's clock makes the work cost what it says.
     void setWorkClock(const kondrela::WorkClock& clock) { session_.set_work_clock(clock); }
     // Runs what fell due since the clock's last reading and draws it once:
-    // what the pace timer's tick does.
+    // what the pace timer's tick does. The window draws no more pictures
+    // than its screen shows, one a display interval (by default the
+    // screen's refresh; 0 draws at every tick, as tests on a manual clock
+    // want): the ticks between run their frames and leave the drawing of
+    // what they changed to the next picture.
     void advanceToNow();
+    void setDisplayInterval(std::int64_t microseconds) { display_interval_ = microseconds; }
     // One frame of the session, drawn, and one tick of its clock, outside
     // the time base: for tests and tools that step the window by hand.
     void showNextFrame();
@@ -109,9 +114,14 @@ private:
     void retranslate();
     void announcePictureStateChange();
 
+    std::int64_t displayInterval() const;
+
     IntervalTimer paceTimer;
     MonotonicClock clock_;
     std::int64_t last_reading_ = 0;
+    std::int64_t display_interval_ = -1;  // below 0: the screen's
+    std::int64_t next_picture_ = 0;
+    kondrela::Changes undrawn_;
 
     kondrela::Session session_;
     std::unique_ptr<kondrela::FollowMarks> follow_marks_ = std::make_unique<kondrela::FollowMarks>();

@@ -290,6 +290,42 @@ TEST_F(MainWindowTest, FramesRunOnTheirOwnWhileTheWindowIsUp)
     EXPECT_GT(count_of(field(), kRed), 0);
 }
 
+// A screen of 60 pictures a second gets no more from the window: of the
+// timer's ticks every 10 ms about six in ten draw, and each draws the frame
+// and readouts due at its moment, as a window drawing at every tick shows
+// them at that tick.
+TEST(MainWindowPictures, OneADisplayIntervalShowingTheFrameDueThen)
+{
+    constexpr std::int64_t kDisplayInterval = 16'667;  // 60 Hz
+    MainWindow atDisplay(nullptr, 3u);
+    MainWindow atEveryTick(nullptr, 3u);
+    ManualClock displayClock(atDisplay);
+    ManualClock everyTickClock(atEveryTick);
+    atDisplay.setDisplayInterval(kDisplayInterval);
+    const MainWindowControls shown(atDisplay);
+    const MainWindowControls reference(atEveryTick);
+    for (auto* window : {&atDisplay, &atEveryTick}) {
+        MainWindowControls controls(*window);
+        controls.voltageBar->setValue(100);
+        QTest::mouseClick(controls.measureBox, Qt::LeftButton, {}, QPoint(8, controls.measureBox->height() / 2));
+    }
+    QImage before = shown.field->image();
+    int pictures = 0;
+    for (int tick = 1; tick <= 300; ++tick) {
+        displayClock.step(kondrela::kFrameIntervalMs);
+        everyTickClock.step(kondrela::kFrameIntervalMs);
+        const QImage now = shown.field->image();
+        if (now == before)
+            continue;
+        ++pictures;
+        before = now;
+        ASSERT_EQ(now, reference.field->image()) << "tick " << tick;
+        for (auto readout : {&MainWindowControls::timeValue, &MainWindowControls::passedValue, &MainWindowControls::rateValue})
+            ASSERT_EQ((shown.*readout)->text(), (reference.*readout)->text()) << "tick " << tick;
+    }
+    EXPECT_NEAR(pictures, 3'000'000 / kDisplayInterval, 1) << "pictures in 3 s";
+}
+
 // ---- The electrode panels ------------------------------------------------
 
 struct SignRows {

@@ -2,7 +2,8 @@
 // A monotonic clock that moves only when a test says so, given to a window:
 // its time base then runs exactly what the test's steps let fall due, and
 // the pace timer's own ticks in between find no time passed. Its work costs
-// nothing, so how fast the test's machine is never slows the model.
+// nothing, so how fast the test's machine is never slows the model, and the
+// window draws at every step, whatever its screen's refresh.
 
 #include "main_window.h"
 
@@ -17,6 +18,7 @@ public:
     {
         form.setMonotonicClock([now = now_] { return *now; });
         form.setWorkClock(kondrela::WorkClock::stepping(0));
+        form.setDisplayInterval(0);
     }
 
     // The time passes and the pace timer fires once.

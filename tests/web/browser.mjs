@@ -9,3 +9,7 @@ export function launchBrowser() {
     args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
   });
 }
+
+// The measuring panel's sweep workers running in a page (its model worker,
+// which computes the animation's frames, is not one of them).
+export const sweepWorkers = (page) => page.workers().filter((worker) => worker.url().includes('sweep-worker'));

@@ -15,7 +15,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { watchPolicy } from './policy.mjs';
 import { readPng } from './png.mjs';
-import { launchBrowser } from './browser.mjs';
+import { launchBrowser, sweepWorkers } from './browser.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
@@ -344,11 +344,11 @@ describe('characteristic', () => {
       await fillSweep(page, { voltagesEdit: '0:100:10', runsSpin: 2, secondsSpin: 30 });
       await page.click('#startButton');
       await page.waitForFunction(() => document.getElementById('progressBar').value > 0, null, { timeout: 30_000 });
-      assert.equal(page.workers().length, 2);
-      const closed = page.workers().map((worker) => new Promise((resolve) => worker.once('close', resolve)));
+      assert.equal(sweepWorkers(page).length, 2);
+      const closed = sweepWorkers(page).map((worker) => new Promise((resolve) => worker.once('close', resolve)));
       await stop(page);
       await Promise.all(closed);
-      assert.equal(page.workers().length, 0);
+      assert.equal(sweepWorkers(page).length, 0);
       assert.equal(await page.evaluate(() => kondrelaTest.measuring.sweepRunning), false);
       await close();
     });
@@ -359,7 +359,7 @@ describe('characteristic', () => {
     await fillSweep(page, { voltagesEdit: '0:100:10', runsSpin: 1, warmupSpin: 0, secondsSpin: 1 });
     await page.click('#startButton');
     await page.waitForFunction(() => Number(document.getElementById('characteristicChart').dataset.points) >= 2, null, { timeout: 60_000 });
-    const closed = page.workers().map((worker) => new Promise((resolve) => worker.once('close', resolve)));
+    const closed = sweepWorkers(page).map((worker) => new Promise((resolve) => worker.once('close', resolve)));
     // A message the worker does not know makes it throw, as any failure in it would.
     await page.evaluate(() => kondrelaTest.measuring.sweep.worker(0).postMessage({ type: 'nonsense' }));
     await page.waitForFunction(() => document.getElementById('sweepStatus').classList.contains('failed'), null, { timeout: 30_000 });
@@ -369,7 +369,7 @@ describe('characteristic', () => {
     assert.ok(kept >= 2 && kept < 11, status);
     assert.equal(await points(page, 'characteristicChart'), kept);
     await Promise.all(closed);
-    assert.equal(page.workers().length, 0);
+    assert.equal(sweepWorkers(page).length, 0);
     const [csv] = await downloads(page, 'exportCsvButton', 1);
     const lines = readFileSync(csv.path, 'utf8').trim().split('\n');
     assert.equal(lines[0], 'voltage,speed,run,seed,warmup,seconds,passed,electrons_per_second');
@@ -401,7 +401,7 @@ describe('characteristic', () => {
       assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true');
       assert.equal(await page.isDisabled('#startButton'), true, `${id} = "${value}"`);
       await page.evaluate(() => kondrelaTest.measuring.startSweep());
-      assert.equal(page.workers().length, 0);
+      assert.equal(sweepWorkers(page).length, 0);
       await page.fill(`#${id}`, good);
       assert.equal(await page.textContent(`#${id}Error`), '');
       assert.equal(await page.isDisabled('#startButton'), false);

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { watchPolicy } from './policy.mjs';
-import { launchBrowser } from './browser.mjs';
+import { launchBrowser, sweepWorkers } from './browser.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 assert.ok(baseUrl, 'KONDRELA_WEB_URL must be set');
@@ -55,7 +55,7 @@ for (const [kind, row, says] of kFaults) {
     assert.match(status, says);
     assert.equal(await page.getAttribute('#characteristicChart', 'data-points'), String(kept));
     await page.waitForFunction(() => !kondrelaTest.measuring.sweepRunning);
-    assert.equal(page.workers().length, 0);
+    assert.equal(sweepWorkers(page).length, 0);
     assert.equal(await page.isDisabled('#exportCsvButton'), kept === 0);
     if (kept > 0) {
       const [download] = await Promise.all([page.waitForEvent('download'), page.click('#exportCsvButton')]);

@@ -12,6 +12,16 @@
 // worker takes for its first step. Until then, and should the worker fail,
 // the session computes its own.
 
+import { pageBuild } from './version.js';
+
+// The worker's script of the page's own build (the service worker answers
+// it from that build's files; web/sw.js).
+function modelWorkerUrl() {
+  const url = new URL('model-worker.js', import.meta.url);
+  if (pageBuild()) url.searchParams.set('build', pageBuild());
+  return url;
+}
+
 export class FramesFromWorker {
   constructor(session, module) {
     this.session = session;
@@ -20,7 +30,7 @@ export class FramesFromWorker {
     this.delivering = false;  // the worker has sent steps
     this.computeMs = 0;  // the worker's time computing steps (benchmarks)
     this.stepsComputed = 0;
-    this.worker = new Worker(new URL('./model-worker.js', import.meta.url), { type: 'module' });
+    this.worker = new Worker(modelWorkerUrl(), { type: 'module' });
     this.worker.onmessage = ({ data }) => this.#received(data);
     this.worker.onerror = (event) => {
       event.preventDefault();

@@ -68,7 +68,11 @@ function computeRun() {
 const handlers = {
   async load({ module }) {
     core = await loadCore(module);
-    core.startUp(0, 1, 1);  // fills the model's tables once
+    // Fills the model's tables, and runs a second of frames so that the
+    // browser has compiled the model's code at its best before the page
+    // waits for the first steps.
+    core.startUp(100, 1, 1);
+    for (let ms = 0; ms < 1000; ms += 250) core.advance(250);
   },
   start(message) {
     core.computeFrom(message.start);
