@@ -208,11 +208,12 @@ describe('pace', () => {
     }));
     const onBoth = (act) => Promise.all(both.map(({ page }) => act(page)));
     // The worker is told of a change at once, and given the time to compute
-    // its 300 ms ahead (about 33 steps) before the clock moves.
+    // ahead before the clock moves: it keeps at least 200 ms (22 steps) ahead
+    // of the frame on screen, and no step below takes more than 150 ms.
     const step = async (ms) => {
       await withWorker.page.evaluate(() => kondrelaTest.syncModelWorker());
       await withWorker.page.waitForFunction(() => !kondrelaTest.settings.running
-        || kondrelaTest.worker.queuedSteps + kondrelaTest.worker.stepsAhead >= 30);
+        || kondrelaTest.worker.queuedSteps + kondrelaTest.worker.stepsAhead >= 20);
       await onBoth((page) => advance(page, ms));
     };
     const actions = [
@@ -220,7 +221,7 @@ describe('pace', () => {
       ['a voltage', () => onBoth(async (page) => { await page.focus('#voltageBar'); await page.keyboard.press('End'); })],
       ['steps after it', () => step(100)],
       ['the measurement', () => onBoth((page) => page.locator('#measureBox').check())],
-      ['a long step', () => step(240)],
+      ['a long step', () => step(150)],
       ['a stop', () => onBoth((page) => page.click('#runButton'))],
       ['stopped', () => step(300)],
       ['a start', () => onBoth((page) => page.click('#runButton'))],

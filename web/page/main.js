@@ -44,6 +44,9 @@ async function fetchJson(path) {
   return response.json();
 }
 
+// When the model worker starts, after the page's own start.
+const kModelWorkerAfterMs = 2000;
+
 class KondrelaWindow {
   // coreModule: the module compiled, for the model worker's own instance.
   constructor(session, coreModule, windowJson, tr, masks, parameters) {
@@ -79,9 +82,16 @@ class KondrelaWindow {
     this.pace = new Pace({
       session,
       manual: parameters.manualClock,
-      ahead: parameters.modelWorker ? new FramesFromWorker(session, coreModule) : null,
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
+    if (parameters.modelWorker) {
+      const startModelWorker = () => { this.pace.ahead = new FramesFromWorker(session, coreModule); };
+      // The page's own start (its first frames, the browser compiling the
+      // model's code) has the processor first; the worker's start, which
+      // runs a second of frames, comes after it.
+      if (parameters.manualClock) startModelWorker();
+      else setTimeout(startModelWorker, kModelWorkerAfterMs);
+    }
   }
 
   // The link's start settings, taken by the session; the form then shows

@@ -1,15 +1,18 @@
 // The model worker: its own instance of the module computes the page's frames
 // ahead (core-ahead.js), so that the page's main thread only shows and draws
-// them. It continues from each start the page sends and stays a little ahead
-// of the frame on screen, computing a run of steps at a time while the
-// processor's caches hold the model's tables, and sends each run back.
+// them. It continues from each start the page sends and keeps ahead of the
+// frame on screen: once the lead falls below kResumeMs it computes run after
+// run, back to back while the processor's caches hold the model's tables,
+// until it is kLeadMs ahead, and sends each run back as it is done.
 //
 // Messages in:  { type: 'load', module }  the compiled module
 //               { type: 'start', start, generation, shownMs }
 //               { type: 'shown', shownMs }  the model time on screen
 //               { type: 'slowdown', rate }  benchmarks: a processor rate times
 //                 slower, as the browser's throttling makes the page's thread
-//                 (which it cannot do to a worker)
+//                 (which it cannot do to a worker): each run's steps leave
+//                 when such a processor, computing the runs one after the
+//                 other, would have finished them
 // Messages out: { type: 'steps', generation, steps, count, computeMs }
 //               { type: 'error', message }  the worker computes no more
 
@@ -17,15 +20,18 @@ import { loadCore } from '../core/kondrela-core.js';
 
 // How far ahead of the frame on screen the worker computes: enough for a few
 // displayed frames of a slow computer, little to throw away on a change.
-const kLeadMs = 300;
+const kLeadMs = 400;
+const kResumeMs = 200;
 
 let core = null;
 let generation = null;
 let shownMs = 0;
 let computing = false;  // a start is in hand and the animation runs
+let inBurst = false;
+let firstOfStart = false;
 let scheduled = false;
 let slowdown = 1;
-let firstOfStart = false;
+let slowFinish = 0;  // when the slower processor would be done with the last run
 
 function schedule() {
   if (scheduled || !computing) return;
@@ -33,10 +39,17 @@ function schedule() {
   setTimeout(computeRun, 0);
 }
 
+function post(message) {
+  postMessage(message, [message.steps]);
+}
+
 // One run of steps, then back to the messages before the next.
 function computeRun() {
   scheduled = false;
-  if (!computing || core.nextFrameMs() - shownMs >= kLeadMs) return;
+  if (!computing) return;
+  const lead = core.nextFrameMs() - shownMs;
+  inBurst = lead < kLeadMs && (inBurst || firstOfStart || lead < kResumeMs);
+  if (!inBurst) return;
   const started = performance.now();
   // The first step of a start alone: the page waits for it.
   const steps = core.computeSteps(firstOfStart ? 1 : core.MOST_COMPUTED_STEPS);
@@ -47,22 +60,12 @@ function computeRun() {
     computing = false;
     return;
   }
-  const ofGeneration = generation;
-  const send = () => {
-    postMessage({ type: 'steps', generation: ofGeneration, steps, count, computeMs: spentMs * slowdown }, [steps]);
-    schedule();
-  };
-  // A slower processor would have taken this much longer: the steps leave
-  // then, and the worker does nothing meanwhile.
-  if (slowdown > 1) {
-    scheduled = true;
-    setTimeout(() => {
-      scheduled = false;
-      send();
-    }, spentMs * (slowdown - 1));
-  } else {
-    send();
-  }
+  const message = { type: 'steps', generation, steps, count, computeMs: spentMs * slowdown };
+  slowFinish = Math.max(slowFinish, started) + spentMs * slowdown;
+  const wait = slowFinish - performance.now();
+  if (slowdown > 1 && wait > 0) setTimeout(() => post(message), wait);
+  else post(message);
+  schedule();
 }
 
 const handlers = {
@@ -80,6 +83,7 @@ const handlers = {
     shownMs = message.shownMs;
     computing = true;
     firstOfStart = true;
+    slowFinish = 0;
     schedule();
   },
   slowdown(message) {
