@@ -247,6 +247,21 @@ describe('pace', () => {
     }
   });
 
+  // A model worker that falls silent (here: told it runs on a processor a
+  // million times slower, so its steps never leave) is given up after 2 s
+  // of waiting, with a warning, and the page computes its frames again.
+  test('a silent model worker is given up and the page computes its frames itself', async () => {
+    const { page, warnings, errors, close } = await openWindow('?seed=2');
+    await page.waitForFunction(() => kondrelaTest.worker?.stepsTaken > 50, null, { timeout: 20_000 });
+    await page.evaluate(() => kondrelaTest.slowModelWorker(1e6));
+    await page.waitForFunction(() => !kondrelaTest.worker.running, null, { timeout: 20_000 });
+    const frames = await page.evaluate(() => kondrelaTest.framesRun);
+    await page.waitForFunction((before) => kondrelaTest.framesRun > before + 50, frames, { timeout: 10_000 });
+    assert.ok(warnings.some((text) => /model worker failed \(no frames for 2 s\)/.test(text)), warnings.join('\n'));
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
   // The same steps of the clock, frames withheld by late ones, on the desktop
   // window (web_reference_pace) and on the page: the same pace readout.
   test('the live tab\'s pace readout is the desktop\'s for the same steps', async () => {

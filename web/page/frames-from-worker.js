@@ -9,10 +9,14 @@
 // the session computes no frames itself: the page's thread only draws, and
 // on a computer too slow for the model's pace the model slows to the worker's
 // (the pace report says so), a change of the controls waiting the moment the
-// worker takes for its first step. Until then, and should the worker fail,
-// the session computes its own.
+// worker takes for its first step. Until then, and should the worker fail
+// or fall silent, the session computes its own.
 
 import { pageBuild } from './version.js';
+
+// A worker that sends nothing for this long while the session waits for it
+// (killed for its memory, say) is given up.
+const kSilentMs = 2000;
 
 // The worker's script of the page's own build (the service worker answers
 // it from that build's files; web/sw.js).
@@ -28,6 +32,8 @@ export class FramesFromWorker {
     this.queue = [];  // { steps, index, count } in the order they came
     this.generation = null;
     this.delivering = false;  // the worker has sent steps
+    this.waitingSince = null;  // the session found nothing to take since
+    this.lastOffer = null;
     this.computeMs = 0;  // the worker's time computing steps (benchmarks)
     this.stepsComputed = 0;
     this.worker = new Worker(modelWorkerUrl(), { type: 'module' });
@@ -87,6 +93,17 @@ export class FramesFromWorker {
       if (this.session.takeStep(run.steps, run.index) === 'notYet') break;
       if (++run.index === run.count) this.queue.shift();
     }
+    this.#watch(performance.now());
+  }
+
+  // Gives the worker up when the session has waited kSilentMs for it (a
+  // hidden page's pause does not count).
+  #watch(now) {
+    const session = this.session;
+    const waiting = this.worker !== null && this.delivering && session.running() && session.stepsAhead() === 0;
+    if (!waiting || this.waitingSince === null || now - this.lastOffer > kSilentMs / 2) this.waitingSince = waiting ? now : null;
+    this.lastOffer = now;
+    if (this.waitingSince !== null && now - this.waitingSince > kSilentMs) this.#fail(`no frames for ${kSilentMs / 1000} s`);
   }
 
   // After it advanced: how far the worker may go on.
