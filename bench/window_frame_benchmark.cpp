@@ -9,6 +9,8 @@
 //     window's work budget (BM_WindowFrame),
 //   - back to back (BM_FramesBackToBack),
 // each at 100 V with the measurement ticked, and the ratios to back to back.
+// The window's work budget is half its screen's picture interval: a 60 Hz
+// screen here.
 // Fails when the window's frame takes more than 1.3 times the processor time
 // of a frame back to back (the thread's own time: the wall clock's ratio,
 // printed too, holds the load of whatever else the machine runs).
@@ -55,13 +57,15 @@ void BM_WindowFrameOneAtATime(benchmark::State& state)
     }
 }
 
+constexpr std::int64_t kSixtyHertz = 16'667;  // microseconds between pictures
+
 void BM_WindowFrame(benchmark::State& state)
 {
     const auto session = measuring_session();
     for (auto _ : state) {
         idle_a_frame_interval(state);
         benchmark::DoNotOptimize(
-            session->advance(kondrela::kFrameMicroseconds, kondrela::work_budget_for(kondrela::kFrameMicroseconds)));
+            session->advance(kondrela::kFrameMicroseconds, kondrela::work_budget_for(kSixtyHertz)));
     }
     state.counters["frames"] = static_cast<double>(session->frames_run());
 }

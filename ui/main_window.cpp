@@ -170,12 +170,14 @@ void MainWindow::advanceToNow()
     const std::int64_t now = clock_();
     const std::int64_t elapsed = now - last_reading_;
     last_reading_ = now;
-    undrawn_.merge(session_.advance_real(elapsed, kondrela::work_budget_for(kondrela::kFrameMicroseconds)));
+    // The work of a tick stays within half the interval between two pictures.
+    const std::int64_t interval = displayInterval();
+    const std::int64_t budget = kondrela::work_budget_for(std::max(interval, kondrela::kFrameMicroseconds));
+    undrawn_.merge(session_.advance_real(elapsed, budget));
     if (now < next_picture_)
         return;
     // Pictures a display interval apart on average, whatever the timer's
     // own interval; after a stall the next comes a whole interval later.
-    const std::int64_t interval = displayInterval();
     next_picture_ = next_picture_ + interval > now ? next_picture_ + interval : now + interval;
     showChanges(std::exchange(undrawn_, kondrela::Changes{}));
 }
