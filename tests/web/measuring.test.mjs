@@ -260,6 +260,15 @@ describe('live current', () => {
   test('reports the page\'s pace in frames a second', async () => {
     const { page, close } = await openPage('?seed=1');
     await page.keyboard.press('Control+m');
+    // The report counts from the last start. The page's first second runs
+    // slower while the browser compiles the model's code at its best, and
+    // the model slows rather than the pictures: stopped and started again
+    // after it, the report tells the page's steady pace.
+    await page.waitForFunction(() => kondrelaTest.framesRun >= 100, null, { timeout: 10_000 });
+    await page.evaluate(() => {
+      document.getElementById('runButton').click();
+      document.getElementById('runButton').click();
+    });
     await page.waitForFunction(() => kondrelaTest.measuring.paceReport?.seconds >= 1, null, { timeout: 10_000 });
     const { framesPerSecond: rate, seconds } = await page.evaluate(() => kondrelaTest.measuring.paceReport);
     // The time base never runs ahead of real time: at most a frame more than
