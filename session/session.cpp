@@ -135,34 +135,22 @@ bool Session::compute_ahead(std::int64_t stop_at)
     ++generation_;
     bool spent = false;
     copy_shown_state(parked_);
-    if (!ahead_.empty()) {
-        const std::size_t last = (ahead_.back_index() + FramesAhead::kCapacity - 1) % FramesAhead::kCapacity;
-        show_state(ahead_.at(last).state);
-    }
+    if (!ahead_.empty())
+        show_state(ahead_.back().state);
     std::int64_t last_frame = INT64_MAX;
     while (ahead_.frames() < FramesAhead::kRunFrames && !ahead_.full()) {
-        const std::int64_t next_frame = ahead_.next_frame();
-        const std::int64_t next_tick = ahead_.next_tick();
         const std::size_t slot = ahead_.back_index();
-        const bool frame_first = next_frame <= next_tick;
+        const bool frame_first = next_ahead_is_frame();
         // Out of time, the run still takes the tick that falls due with its
         // last frame: the model's time stops there.
-        if (spent && (frame_first || next_tick > last_frame))
+        if (spent && (frame_first || ahead_.next_tick() > last_frame))
             break;
-        if (frame_first) {
-            ahead_changes_[slot] = run_frame();
-        } else {
-            kondrela::clock_tick(world_);
-            ahead_changes_[slot] = Changes{};
-        }
+        ahead_changes_[slot] = run_step(frame_first);
         copy_shown_state(ahead_.at(slot).state);
-        if (frame_first)
-            ahead_.push(true, next_frame, next_frame + kFrameMicroseconds, next_tick);
-        else
-            ahead_.push(false, next_tick, next_frame, next_tick + kClockTickMicroseconds);
+        const std::int64_t due = push_next_ahead();
         if (frame_first && work_clock_.read() >= stop_at) {
             spent = true;
-            last_frame = next_frame;
+            last_frame = due;
         }
     }
     show_state(parked_);
@@ -171,12 +159,10 @@ bool Session::compute_ahead(std::int64_t stop_at)
 
 void Session::ahead_start(AheadStart& into) const
 {
-    if (ahead_.empty()) {
+    if (ahead_.empty())
         copy_shown_state(into.state);
-    } else {
-        const std::size_t last = (ahead_.back_index() + FramesAhead::kCapacity - 1) % FramesAhead::kCapacity;
-        into.state = ahead_.at(last).state;
-    }
+    else
+        into.state = ahead_.back().state;
     into.measure_box = measure_box_;
     into.separator = separator_;
     into.separator_size = separator_size_;
@@ -203,13 +189,11 @@ bool Session::compute_step(ComputedStep& into)
     if (!world_.running)
         return false;
     const bool frame_first = next_frame_ <= next_tick_;
+    into.changes = run_step(frame_first);
     if (frame_first) {
-        into.changes = run_frame();
         into.step.due = next_frame_;
         next_frame_ += kFrameMicroseconds;
     } else {
-        kondrela::clock_tick(world_);
-        into.changes = Changes{};
         into.step.due = next_tick_;
         next_tick_ += kClockTickMicroseconds;
     }
@@ -221,7 +205,7 @@ bool Session::compute_step(ComputedStep& into)
 
 StepTaken Session::take_step(const ComputedStep& computed)
 {
-    const bool frame_next = ahead_.next_frame() <= ahead_.next_tick();
+    const bool frame_next = next_ahead_is_frame();
     const std::int64_t due = frame_next ? ahead_.next_frame() : ahead_.next_tick();
     // Steps in their order: by due time, a frame before the tick of its time.
     const auto order = [](std::int64_t at, bool frame) { return std::pair{at, frame ? 0 : 1}; };
@@ -234,12 +218,30 @@ StepTaken Session::take_step(const ComputedStep& computed)
     const std::size_t slot = ahead_.back_index();
     ahead_.at(slot).state = computed.step.state;
     ahead_changes_[slot] = computed.changes;
-    if (frame_next)
-        ahead_.push(true, due, due + kFrameMicroseconds, ahead_.next_tick());
-    else
-        ahead_.push(false, due, ahead_.next_frame(), due + kClockTickMicroseconds);
+    push_next_ahead();
     ++steps_taken_;
     return StepTaken::taken;
+}
+
+// A frame, or a tick of the clock, which changes nothing drawn.
+Changes Session::run_step(bool frame)
+{
+    if (frame)
+        return run_frame();
+    kondrela::clock_tick(world_);
+    return Changes{};
+}
+
+std::int64_t Session::push_next_ahead()
+{
+    const std::int64_t next_frame = ahead_.next_frame();
+    const std::int64_t next_tick = ahead_.next_tick();
+    if (next_ahead_is_frame()) {
+        ahead_.push(true, next_frame, next_frame + kFrameMicroseconds, next_tick);
+        return next_frame;
+    }
+    ahead_.push(false, next_tick, next_frame, next_tick + kClockTickMicroseconds);
+    return next_tick;
 }
 
 void Session::copy_shown_state(ShownState& into) const

@@ -280,6 +280,12 @@ private:
     // computed, until the run is whole or the work clock passes stop_at.
     // Says whether it stopped for the time.
     bool compute_ahead(std::int64_t stop_at);
+    // The step after the last one in the ring: a frame when it falls due no
+    // later than the tick. Pushing it (its state and changes in the ring's
+    // back slot) moves the ring's schedule on; returns its due time.
+    bool next_ahead_is_frame() const { return ahead_.next_frame() <= ahead_.next_tick(); }
+    std::int64_t push_next_ahead();
+    Changes run_step(bool frame);
     void copy_shown_state(ShownState& into) const;
     void show_state(const ShownState& state);
     Changes run_frame();

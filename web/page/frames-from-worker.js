@@ -12,19 +12,11 @@
 // worker takes for its first step. Until then, and should the worker fail
 // or fall silent, the session computes its own.
 
-import { pageBuild } from './version.js';
+import { workerScriptOfPageBuild } from './version.js';
 
 // A worker that sends nothing for this long while the session waits for it
 // (killed for its memory, say) is given up.
 const kSilentMs = 2000;
-
-// The worker's script of the page's own build (the service worker answers
-// it from that build's files; web/sw.js).
-function modelWorkerUrl() {
-  const url = new URL('model-worker.js', import.meta.url);
-  if (pageBuild()) url.searchParams.set('build', pageBuild());
-  return url;
-}
 
 export class FramesFromWorker {
   constructor(session, module) {
@@ -36,7 +28,7 @@ export class FramesFromWorker {
     this.lastOffer = null;
     this.computeMs = 0;  // the worker's time computing steps (benchmarks)
     this.stepsComputed = 0;
-    this.worker = new Worker(modelWorkerUrl(), { type: 'module' });
+    this.worker = new Worker(workerScriptOfPageBuild(new URL('model-worker.js', import.meta.url)), { type: 'module' });
     this.worker.onmessage = ({ data }) => this.#received(data);
     this.worker.onerror = (event) => {
       event.preventDefault();

@@ -2,7 +2,7 @@
 // computing; the worker's address, with the page's build (so the offline
 // copy gives the worker that build's files); and the faults tests inject.
 
-import { pageBuild } from './version.js';
+import { workerScriptOfPageBuild } from './version.js';
 
 // Faults a test can inject: where the worker fails (its start or the row
 // it is handed) and how.
@@ -15,9 +15,7 @@ export function injectSweepFault(kind, row) {
 }
 
 export function sweepWorkerUrl() {
-  const url = new URL(fault?.kind === 'script' ? 'no-such-sweep-worker.js' : 'sweep-worker.js', import.meta.url);
-  if (pageBuild()) url.searchParams.set('build', pageBuild());
-  return url;
+  return workerScriptOfPageBuild(new URL(fault?.kind === 'script' ? 'no-such-sweep-worker.js' : 'sweep-worker.js', import.meta.url));
 }
 
 // The fault the workers are told in their plan (null: none).

@@ -11,6 +11,13 @@ let registration = null;
 // The name of the build this page was loaded from (null until known).
 export const pageBuild = () => pageRelease?.build ?? null;
 
+// A worker's script of this page's build: the service worker answers it from
+// that build's files (../sw.js), or, without the build, from its page's.
+export function workerScriptOfPageBuild(url) {
+  if (pageBuild()) url.searchParams.set('build', pageBuild());
+  return url;
+}
+
 
 // The newest build the service worker has, or null when it does not answer.
 function askVersion(worker) {
