@@ -11,8 +11,10 @@
 //               { type: 'slowdown', rate }  benchmarks: a processor rate times
 //                 slower, as the browser's throttling makes the page's thread
 //                 (which it cannot do to a worker): each run's steps leave
-//                 when such a processor, computing the runs one after the
-//                 other, would have finished them
+//                 when such a processor would have finished them, and the
+//                 worker computes nothing meanwhile, so that it decides on
+//                 the next run knowing only what it has sent, as that
+//                 processor would
 // Messages out: { type: 'steps', generation, steps, count, computeMs }
 //               { type: 'error', message }  the worker computes no more
 
@@ -31,7 +33,6 @@ let inBurst = false;
 let firstOfStart = false;
 let scheduled = false;
 let slowdown = 1;
-let slowFinish = 0;  // when the slower processor would be done with the last run
 
 function schedule() {
   if (scheduled || !computing) return;
@@ -61,10 +62,17 @@ function computeRun() {
     return;
   }
   const message = { type: 'steps', generation, steps, count, computeMs: spentMs * slowdown };
-  slowFinish = Math.max(slowFinish, started) + spentMs * slowdown;
-  const wait = slowFinish - performance.now();
-  if (slowdown > 1 && wait > 0) setTimeout(() => post(message), wait);
-  else post(message);
+  const wait = started + spentMs * slowdown - performance.now();
+  if (wait > 0) {
+    scheduled = true;  // the slower processor is still at this run
+    setTimeout(() => {
+      post(message);
+      scheduled = false;
+      schedule();
+    }, wait);
+    return;
+  }
+  post(message);
   schedule();
 }
 
@@ -83,7 +91,6 @@ const handlers = {
     shownMs = message.shownMs;
     computing = true;
     firstOfStart = true;
-    slowFinish = 0;
     schedule();
   },
   slowdown(message) {
