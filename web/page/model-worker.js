@@ -63,7 +63,7 @@ function computeRun() {
   }
   const message = { type: 'steps', generation, steps, count, computeMs: spentMs * slowdown };
   const wait = started + spentMs * slowdown - performance.now();
-  if (wait > 0) {
+  if (slowdown > 1 && wait > 0) {
     scheduled = true;  // the slower processor is still at this run
     setTimeout(() => {
       post(message);
