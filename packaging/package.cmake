@@ -1,4 +1,4 @@
-# The Debian package: cpack -G DEB in the build directory (see README).
+# The Debian package: cpack -G DEB in the build directory (see docs/installing.md).
 # The program's libraries come from dpkg-shlibdeps; what it loads at run time
 # without linking it is named by hand: Qt's platform plugins (the X11 one
 # among them) and Liberation Sans, the face the window's layout is made for

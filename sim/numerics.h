@@ -11,7 +11,7 @@ namespace kondrela {
 // significand is part of how the electrons move, not an implementation detail.
 // WebAssembly has no such format (its long double is quadruple precision in
 // software, several times slower than all the rest of a frame), so there they
-// are carried in double; README.md says what then still agrees.
+// are carried in double; docs/architecture.md says what then still agrees.
 #if defined(__wasm__)
 using Real = double;
 #else

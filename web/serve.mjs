@@ -8,7 +8,7 @@
 // of the folder (a ".." segment, plain or encoded, or a symbolic link that
 // leads outside), 404 for what is not there (a folder without index.html
 // too), 405 for methods other than GET and HEAD. Every answer carries the
-// headers in kSecurityHeaders, which README.md gives for other hosts.
+// headers in kSecurityHeaders, which docs/hosting.md gives for other hosts.
 
 import { createReadStream } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
