@@ -12,6 +12,23 @@
 # bus launcher that has just let go of the display is enough).
 #
 # on_virtual_display.sh COMMAND [ARGUMENT...]
+#
+# A script that needs a display of its own sources this one first, with the
+# command that runs it again:
+#
+#   source PATH/TO/scripts/on_virtual_display.sh "$0" "$@"
+#
+# Off a virtual display, that command runs on a new one in the script's
+# place; run so (as the command itself), the script goes on. The mark of
+# that is the script's alone: what it starts gets a display of its own.
+if [[ "${BASH_SOURCE[0]}" != "$0" ]]; then
+  [[ $# -gt 0 ]] || { echo "usage: source on_virtual_display.sh COMMAND [ARGUMENT...]" >&2; exit 2; }
+  if [[ -n "${KONDRELA_VIRTUAL_DISPLAY:-}" && "$KONDRELA_VIRTUAL_DISPLAY" == "${DISPLAY:-}" ]]; then
+    unset KONDRELA_VIRTUAL_DISPLAY
+    return 0
+  fi
+  exec "${BASH_SOURCE[0]}" "$@"
+fi
 set -euo pipefail
 
 [[ $# -gt 0 ]] || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
@@ -51,6 +68,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 export XAUTHORITY="$work/client-cookie"
 xauth -q add "$DISPLAY" . "$cookie"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export KONDRELA_VIRTUAL_DISPLAY="$DISPLAY"
 
 # In the background, so that a signal to this script ends it at once.
 "$@" &

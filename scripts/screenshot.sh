@@ -8,11 +8,6 @@
 set -euo pipefail
 self="$(realpath "${BASH_SOURCE[0]}")"
 cd "$(dirname "$self")/.."
-on_display=""
-if [[ "${1:-}" == --on-display ]]; then
-  on_display=1
-  shift
-fi
 output="$(realpath -m "${1:-docs/screenshot.png}")"
 program="${2:-build/release/app/kondrela}"
 options=("${@:3}")
@@ -21,9 +16,7 @@ if [[ $# -lt 2 ]]; then
   cmake --build build/release --target kondrela
 fi
 
-if [[ -z "$on_display" ]]; then
-  exec scripts/on_virtual_display.sh "$self" --on-display "$output" "$program" "${options[@]}"
-fi
+source scripts/on_virtual_display.sh "$self" "$output" "$program" "${options[@]}"
 
 work="$(mktemp -d)"
 pid=""

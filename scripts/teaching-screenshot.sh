@@ -11,11 +11,6 @@
 set -euo pipefail
 self="$(realpath "${BASH_SOURCE[0]}")"
 cd "$(dirname "$self")/.."
-on_display=""
-if [[ "${1:-}" == --on-display ]]; then
-  on_display=1
-  shift
-fi
 output="$(realpath -m "${1:-docs/following.png}")"
 program="${2:-build/release/app/kondrela}"
 if [[ $# -lt 2 ]]; then
@@ -23,9 +18,7 @@ if [[ $# -lt 2 ]]; then
   cmake --build build/release --target kondrela
 fi
 
-if [[ -z "$on_display" ]]; then
-  exec scripts/on_virtual_display.sh "$self" --on-display "$output" "$program"
-fi
+source scripts/on_virtual_display.sh "$self" "$output" "$program"
 
 work="$(mktemp -d)"
 pid=""

@@ -79,6 +79,8 @@ struct Changes {
     // as it stands, so the union draws the same; readouts_live() turning
     // twice over is no turn.
     Changes& merge(const Changes& later);
+
+    bool operator==(const Changes&) const = default;
 };
 
 // What a run of frames computed elsewhere (the page's model worker, on a

@@ -11,10 +11,7 @@
 #   e.g. bench/ui/busy_current.sh build/test/bench/ui/busy_current_window 20
 set -euo pipefail
 
-if [[ "${1:-}" != --on-display ]]; then
-  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" --on-display "$@"
-fi
-shift
+source "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" "$@"
 program="${1:?usage: busy_current.sh PROGRAM [CLOCK_SECONDS [SEED [BUSY_LOOPS]]]}"
 seconds="${2:-20}"
 seed="${3:-1}"

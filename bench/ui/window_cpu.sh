@@ -9,10 +9,7 @@
 #   e.g. bench/ui/window_cpu.sh build/test/app/kondrela build/test/bench/ui/count_repaints
 set -euo pipefail
 
-if [[ "${1:-}" != --on-display ]]; then
-  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" --on-display "$@"
-fi
-shift
+source "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" "$@"
 program="$1"
 count_repaints="$2"
 seconds="${3:-30}"

@@ -7,10 +7,7 @@
 # window_class_test.sh PROGRAM DESKTOP_FILE
 set -euo pipefail
 
-if [[ "${1:-}" != --on-display ]]; then
-  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" --on-display "$@"
-fi
-shift
+source "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" "$@"
 program="$1"
 desktop="$2"
 

@@ -83,14 +83,6 @@ Shown shown(const Session& session)
             drift.path_speed,      followed.drift_speed,    followed.path_speed};
 }
 
-bool same_changes(const Changes& a, const Changes& b)
-{
-    return a.field == b.field && a.field_electrons == b.field_electrons && a.electrodes == b.electrodes
-           && a.value_labels == b.value_labels && a.readouts_live_changed == b.readouts_live_changed
-           && a.measurement_restarted == b.measurement_restarted && a.running_changed == b.running_changed
-           && a.picture_state_changed == b.picture_state_changed;
-}
-
 // A change of the controls before a given span; the list is in span order.
 struct UserChange {
     int before_span;
@@ -144,7 +136,7 @@ void compare_with_frames_one_at_a_time(const char* what, Session& batched, const
         ASSERT_EQ(std::memcmp(&std::as_const(batched).world(), &std::as_const(*by_hand.session).world(), sizeof(World)), 0)
             << what << ", span " << span;
         ASSERT_TRUE(shown(batched) == shown(*by_hand.session)) << what << ", span " << span;
-        ASSERT_TRUE(same_changes(changes, expected)) << what << ", span " << span;
+        ASSERT_TRUE(changes == expected) << what << ", span " << span;
     }
     ASSERT_EQ(change, kUserChanges.end()) << what << ": every change applied";
 }

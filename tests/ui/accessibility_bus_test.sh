@@ -7,10 +7,7 @@
 # accessibility_bus_test.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
 
-if [[ "${1:-}" != --on-display ]]; then
-  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" dbus-run-session -- "$0" --on-display "$@"
-fi
-shift
+source "$(dirname "$0")/../../scripts/on_virtual_display.sh" dbus-run-session -- "$0" "$@"
 program="$1"
 close_window="$2"
 here="$(cd "$(dirname "$0")" && pwd)"

@@ -6,10 +6,7 @@
 # end_to_end_test.sh PROGRAM CLOSE_WINDOW
 set -euo pipefail
 
-if [[ "${1:-}" != --on-display ]]; then
-  exec "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" --on-display "$@"
-fi
-shift
+source "$(dirname "$0")/../../scripts/on_virtual_display.sh" "$0" "$@"
 program="$1"
 close_window="$2"
 
@@ -26,13 +23,14 @@ fail() {
   exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
+# Tries a command until it succeeds, for up to ten seconds; the command may
+# take a while itself.
 eventually() {
-  for _ in $(seq 50); do
-    "$@" && return 0
+  local deadline=$((SECONDS + 10))
+  until "$@"; do
+    (( SECONDS < deadline )) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 title='Kondrela kovů'
@@ -55,12 +53,6 @@ hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
 grep -q 'minimum size: 1014 by 631' <<<"$hints" && grep -q 'maximum size: 1014 by 631' <<<"$hints" \
   || fail "the window can be resized: $hints"
 
-# The voltage bar has the keyboard focus from the start.
-xdotool windowfocus --sync "$window"
-xdotool key Right
-sleep 1
-import -window root "$work/screen.png"
-
 # How many pixels of a colour a part of the window holds.
 count() {
   local width="$1" height="$2" x="$3" y="$4" colour="$5"
@@ -68,10 +60,21 @@ count() {
     -format %c histogram:info:- | awk -v c="$colour" 'index(toupper($0), c) { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
 
-left_signs="$(count 48 521 0 40 '#008000')"
-right_signs="$(count 45 521 969 40 '#008000')"
-electrons="$(count 919 521 49 40 '#FF0000')"
-white="$(count 919 521 49 40 '#FFFFFF')"
+# The screen as it stands, and whether it shows the signs of a voltage and
+# electrons on the white field.
+look() {
+  import -window root "$work/screen.png"
+  left_signs="$(count 48 521 0 40 '#008000')"
+  right_signs="$(count 45 521 969 40 '#008000')"
+  electrons="$(count 919 521 49 40 '#FF0000')"
+  white="$(count 919 521 49 40 '#FFFFFF')"
+  (( left_signs > 9 * 5 && right_signs > 9 * 5 && electrons > 2000 && white > 919 * 521 / 2 ))
+}
+
+# The voltage bar has the keyboard focus from the start.
+xdotool windowfocus --sync "$window"
+xdotool key Right
+eventually look || true
 echo "green on the left panel: $left_signs, on the right: $right_signs; field: $electrons red, $white white"
 (( left_signs > 9 * 5 )) || fail "no '+' signs on the left panel"
 (( right_signs > 9 * 5 )) || fail "no '-' signs on the right panel"

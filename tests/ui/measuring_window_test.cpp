@@ -21,7 +21,9 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -71,6 +74,29 @@ int threadCount()
     return count;
 }
 
+
+// Calls a function as each event of a type comes to an object, before the
+// object takes it.
+class BeforeEvents : public QObject {
+public:
+    BeforeEvents(QObject* target, QEvent::Type type, std::function<void()> before)
+        : type_(type)
+        , before_(std::move(before))
+    {
+        target->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            before_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> before_;
+};
 
 // ---- Opening the window ------------------------------------------------------
 
@@ -548,21 +574,38 @@ TEST_F(CharacteristicTest, InvalidEntriesStartNothing)
 
 TEST_F(CharacteristicTest, CancelKeepsFinishedPointsAndOffersNoPartialData)
 {
-    enter("0:100:10", "1", 3, 2, 20, 1);
+    // Short runs, so that rows keep arriving, and far more of them than
+    // workers: the sweep is still on when its first point is in.
+    enter("0:100:10", "1,5", 5, 0, 1, 1);
+    auto* cancel = child<QPushButton>(*window, "cancelButton");
+    // The cancel is pressed as the first finished row after the first point
+    // reaches the panel, before the panel takes it: that row, and any queued
+    // behind it, arrive after the cancel.
+    std::optional<std::size_t> points_at_cancel;
+    int rows_after_cancel = 0;
+    BeforeEvents rows(panel, QEvent::MetaCall, [&] {
+        if (!points_at_cancel && !panel->points().empty()) {
+            points_at_cancel = panel->points().size();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        if (points_at_cancel)
+            ++rows_after_cancel;
+    });
     ASSERT_TRUE(panel->startSweep());
-    // Rows that finish while the cancel is on its way are queued for the window.
-    QTest::qWait(300);
-    QTest::mouseClick(child<QPushButton>(*window, "cancelButton"), Qt::LeftButton);
-    EXPECT_FALSE(panel->sweepRunning());
-    const std::size_t points_at_cancel = panel->points().size();
-    EXPECT_LT(points_at_cancel, 11u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !panel->sweepRunning(); }, 120000));
+    ASSERT_TRUE(points_at_cancel.has_value()) << "the sweep ended before a row came after its first point";
+
+    EXPECT_GE(*points_at_cancel, 1u);
+    EXPECT_LT(*points_at_cancel, 22u);
     EXPECT_TRUE(panel->finishedRows().empty());
     EXPECT_FALSE(child<QPushButton>(*window, "exportCsvButton")->isEnabled());
     QString error;
     EXPECT_FALSE(panel->exportCsv(QDir::temp().filePath(QStringLiteral("kondrela-none.csv")), &error));
     EXPECT_TRUE(child<QPushButton>(*window, "startButton")->isEnabled());
-    QTest::qWait(50);  // rows queued before the cancel belong to no sweep
-    EXPECT_EQ(panel->points().size(), points_at_cancel);
+    // The workers are joined by now; whatever they queued is taken here.
+    QCoreApplication::sendPostedEvents(panel, QEvent::MetaCall);
+    EXPECT_GE(rows_after_cancel, 1) << "no row was on its way at the cancel";
+    EXPECT_EQ(panel->points().size(), *points_at_cancel) << "rows queued before the cancel belong to no sweep";
 }
 
 // However the window goes away during a sweep, its workers go with it.
