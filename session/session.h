@@ -14,6 +14,7 @@
 #include "work_clock.h"
 #include "world.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -43,10 +44,12 @@ constexpr std::int64_t kUnlimitedWork = INT64_MAX;
 // The processor time one step of the time base may take when the front-end
 // shows a picture every display_interval: half of it, the other half left
 // for drawing. A computer too slow for the model's pace then sees the model
-// slow down evenly and its pictures keep coming.
+// slow down evenly and its pictures keep coming. A display faster than the
+// model's frames shows some of them twice; its budget is a frame's, so that
+// the model's pace does not hang on the screen's.
 constexpr std::int64_t work_budget_for(std::int64_t display_interval_microseconds)
 {
-    return display_interval_microseconds / 2;
+    return std::max(display_interval_microseconds, kFrameMicroseconds) / 2;
 }
 
 // The value labels a front-end shows for the session, a bit each in

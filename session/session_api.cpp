@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <utility>
@@ -182,14 +183,18 @@ void kondrela_set_decimal_separator(std::int32_t size)
     session().set_decimal_separator(std::string_view(text_buffer.data(), length));
 }
 
-std::int32_t kondrela_numbers_follow_region(std::int32_t window_size, std::int32_t regional_size)
+std::int32_t kondrela_number_format_tag(std::int32_t window_size, std::int32_t regional_size)
 {
     const std::int32_t room = kondrela_text_buffer_size();
     if (window_size < 0 || regional_size < 0 || window_size > room - regional_size)
         return 0;
-    const std::string_view window(text_buffer.data(), static_cast<std::size_t>(window_size));
-    const std::string_view regional(text_buffer.data() + window_size, static_cast<std::size_t>(regional_size));
-    return kondrela::numbers_follow_region(window, regional) ? 1 : 0;
+    const std::string tag = kondrela::number_format_tag(
+        std::string_view(text_buffer.data(), static_cast<std::size_t>(window_size)),
+        std::string_view(text_buffer.data() + window_size, static_cast<std::size_t>(regional_size)));
+    // A tag is its language, script and region: it fits.
+    const std::size_t size = std::min(tag.size(), text_buffer.size());
+    std::copy_n(tag.begin(), size, text_buffer.begin());
+    return static_cast<std::int32_t>(size);
 }
 
 std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }

@@ -61,10 +61,12 @@ std::uint32_t KONDRELA_EXPORT(kondrela_reset_measurement)();
 std::uint32_t KONDRELA_EXPORT(kondrela_refresh_readouts)();
 // UTF-8 bytes; the caller writes them into kondrela_text_buffer() first.
 void KONDRELA_EXPORT(kondrela_set_decimal_separator)(std::int32_t size);
-// Whether the window in a language writes its numbers as the regional
-// settings do (number_locale.h): the language's name and the settings'
-// locale name written one after the other into the text buffer.
-std::int32_t KONDRELA_EXPORT(kondrela_numbers_follow_region)(std::int32_t window_size, std::int32_t regional_size);
+// The language tag whose numbers the window in a language writes
+// (kondrela::number_format_tag, number_locale.h): the language's name and the
+// regional settings' locale name written one after the other into the text
+// buffer; the tag written there, returns its length (0: the window's
+// language is none).
+std::int32_t KONDRELA_EXPORT(kondrela_number_format_tag)(std::int32_t window_size, std::int32_t regional_size);
 
 // The model's pace (session/session.h).
 std::int32_t KONDRELA_EXPORT(kondrela_frames_per_second)();

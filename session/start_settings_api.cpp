@@ -1,10 +1,12 @@
 #include "start_settings_api.h"
 
 #include "api_session.h"
+#include "number_locale.h"
 #include "start_settings.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <string_view>
 
 namespace {
@@ -71,6 +73,25 @@ std::uint32_t kondrela_apply_start_settings()
 std::int32_t kondrela_measure_box_ticked()
 {
     return api_session().measure_box_ticked() ? 1 : 0;
+}
+
+std::int32_t kondrela_offered_language(std::int32_t tag_size, std::int32_t offered_size)
+{
+    if (!fits(0, tag_size) || !fits(tag_size, offered_size))
+        return -1;
+    const std::string_view tag(start_text.data(), static_cast<std::size_t>(tag_size));
+    std::vector<std::string_view> offered;
+    std::string_view rest(start_text.data() + tag_size, static_cast<std::size_t>(offered_size));
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        offered.push_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    const std::string_view language = kondrela::offered_language_of(tag, offered);
+    const auto found = std::ranges::find_if(offered, [&](std::string_view code) { return code.data() == language.data(); });
+    return language.empty() || found == offered.end() ? -1 : static_cast<std::int32_t>(found - offered.begin());
 }
 
 std::int32_t kondrela_start_query(std::int32_t language_size)

@@ -28,6 +28,11 @@ std::int64_t KONDRELA_EXPORT(kondrela_start_seed)();
 std::uint32_t KONDRELA_EXPORT(kondrela_apply_start_settings)();
 // The session's measure box, which a front-end's form shows.
 std::int32_t KONDRELA_EXPORT(kondrela_measure_box_ticked)();
+// The language of a browser's language tag among those on offer
+// (kondrela::offered_language_of, whatever the case; a tag that is not one,
+// "C" or "", names none): the tag and then the offered codes, apart by
+// commas, in the text block. Returns the offered code's index, or -1.
+std::int32_t KONDRELA_EXPORT(kondrela_offered_language)(std::int32_t tag_size, std::int32_t offered_size);
 // The query of a link to the session as it stands, with lang= from the
 // language_size bytes in the text block when there are any; written into the
 // block, returns its length.

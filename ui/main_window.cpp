@@ -172,7 +172,7 @@ void MainWindow::advanceToNow()
     last_reading_ = now;
     // The work of a tick stays within half the interval between two pictures.
     const std::int64_t interval = displayInterval();
-    const std::int64_t budget = kondrela::work_budget_for(std::max(interval, kondrela::kFrameMicroseconds));
+    const std::int64_t budget = kondrela::work_budget_for(interval);
     undrawn_.merge(session_.advance_real(elapsed, budget));
     if (now < next_picture_)
         return;

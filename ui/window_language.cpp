@@ -75,14 +75,9 @@ std::span<const std::string_view> offeredLanguages()
     return kLanguages;
 }
 
-// language[_territory][.codeset][@modifier]
 std::string_view offeredLanguageOf(std::string_view locale_name)
 {
-    if (isCLocale(locale_name))
-        return {};
-    const std::string_view language = locale_name.substr(0, locale_name.find_first_of("_.@-"));
-    const auto offered = std::ranges::find(kLanguages, language);
-    return offered == kLanguages.end() ? std::string_view() : *offered;
+    return kondrela::offered_language_of(locale_name, kLanguages);
 }
 
 std::string_view languageOfEnvironment(const LanguageEnvironment& environment)

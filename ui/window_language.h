@@ -24,8 +24,8 @@ inline const QString kEnglish = QStringLiteral("en");
 std::span<const std::string_view> offeredLanguages();
 
 // The language a POSIX locale name or a LANGUAGE entry names, when it is on
-// offer: "de_AT.UTF-8" and "de" give "de"; "C", "POSIX", "" and languages
-// not on offer give "".
+// offer, whatever the case: "de_AT.UTF-8", "DE-at" and "de" give "de"; "C",
+// "POSIX", "" and languages not on offer give "" (kondrela::offered_language_of).
 std::string_view offeredLanguageOf(std::string_view locale_name);
 
 // The locale settings of the environment, each empty when unset.

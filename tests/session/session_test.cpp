@@ -191,6 +191,28 @@ TEST(SessionTimeBase, RunsTheFramesAndTicksThatFallDueUpToTheCatchUp)
     }
 }
 
+// The work budget of a step of the time base: half the interval between two
+// displayed pictures, and never less than half a frame's, so that a fast
+// screen (144 Hz, 240 Hz) does not slow the model down where 60 Hz would not.
+TEST(SessionTimeBase, WorkBudgetIsHalfThePictureIntervalAtLeastAFrames)
+{
+    struct Case {
+        const char* what;
+        std::int64_t display_interval;  // microseconds
+        std::int64_t budget;
+    };
+    const Case cases[] = {
+        {"30 Hz", 33'333, 16'666},
+        {"60 Hz", 16'667, 8'333},
+        {"the model's own 100 Hz", 10'000, 5'000},
+        {"144 Hz", 6'944, 5'000},
+        {"240 Hz", 4'167, 5'000},
+        {"none measured yet", 0, 5'000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(work_budget_for(c.display_interval), c.budget) << c.what;
+}
+
 // The frame comes first where both fall due: the readouts a tick's frame
 // shows are those from before the tick, as the window's order has it.
 TEST(SessionTimeBase, TheFrameBeforeTheTickThatFallsDueWithIt)

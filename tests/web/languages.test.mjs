@@ -19,9 +19,11 @@ before(async () => {
 });
 after(async () => browser?.close());
 
-// A page with the browser's preferred languages set as navigator.languages.
-const openWindow = (query, languages = ['cs-CZ'], viewport) =>
-  openPageWindow(browser, new URL(query, baseUrl).href, { languages, viewport });
+// A page with the browser's preferred languages set as navigator.languages,
+// and navigator.language where given apart.
+const openWindow = (query, languages = ['cs-CZ'], viewport, language) =>
+  openPageWindow(browser, new URL(query, baseUrl).href, { languages, viewport, language,
+    locale: language === undefined ? undefined : 'en-US' });
 
 const caption = (page) => page.locator('#voltageCaption').textContent();
 
@@ -42,6 +44,7 @@ describe('the language of the page', () => {
     [['uk-UA'], '?lang=fr', 'uk', 'напруга:', 1],
     [['sk-SK'], '?lang=DE', 'sk', 'napätie:', 1],
     [['cs-CZ'], '?lang=', 'cs', 'napětí:', 1],
+    [['DE-at'], '', 'de', 'Spannung:', 0],
   ];
   for (const [languages, query, language, voltage, warned] of cases) {
     test(`[${languages.join(', ')}] ${query || 'without ?lang'}: ${language}`, async () => {
@@ -55,6 +58,43 @@ describe('the language of the page', () => {
       await close();
     });
   }
+
+  // A browser language that is no language's tag (WebKit says "C" under
+  // LANG=C.UTF-8) goes through the usual choice: the page starts, its
+  // measuring panel opens, nothing is reported.
+  for (const tag of ['C', 'POSIX', '', 'x-!!', 'C.UTF-8']) {
+    test(`the browser's language "${tag}": the usual choice, no error`, async () => {
+      const { page, errors, close } = await openWindow('?clock=manual&seed=3', [tag, 'uk'], undefined, tag);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), 'uk');
+      assert.equal(await page.locator('#message').isHidden(), true);
+      await page.keyboard.press('Control+m');
+      await page.locator('#measuring').waitFor({ state: 'visible' });
+      assert.equal(await page.evaluate(() => window.kondrelaTest.measuring.number.format(1.5)), '1,5');
+      assert.deepEqual(errors, []);
+      await close();
+    });
+  }
+
+  // The panel writes its numbers as the window does, and again after a
+  // switch of language; the browser's own language counts only as the
+  // window's rule lets it.
+  test('the measuring panel\'s numbers as the window\'s, in each language', async () => {
+    const { page, errors, close } = await openWindow('?lang=de&clock=manual&seed=3', ['en-US']);
+    const numbers = () => page.evaluate(() => {
+      const panel = window.kondrelaTest.measuring;
+      return [panel.number.format(1.5), panel.fixed(1.25, 1)];
+    });
+    await page.locator('#measureBox').click();
+    await page.evaluate(() => window.kondrelaTest.advance(1500));
+    assert.match(await page.locator('#timeValue').textContent(), /^1,[0-9]$/);
+    assert.deepEqual(await numbers(), ['1,5', '1,3']);
+    await page.evaluate(() => window.kondrelaTest.measuring.onLanguage('en'));
+    assert.deepEqual(await numbers(), ['1.5', '1.3']);
+    await page.evaluate(() => window.kondrelaTest.measuring.onLanguage('cs'));
+    assert.deepEqual(await numbers(), ['1.5', '1.3'], 'the Czech window takes the regional settings\' separator');
+    assert.deepEqual(errors, []);
+    await close();
+  });
 
   test('the time readout in the separator of the language', async () => {
     for (const [languages, query, point] of [[['de-DE'], '', ','], [['en-US'], '?lang=pl', ','], [['de-CH'], '', '.'],

@@ -1,9 +1,13 @@
 // The page's URL parameters and its choice of language, read as the page
-// reads them (web/page/params.js), without a browser.
+// reads them (web/page/params.js) with the model's rules, without a browser.
+//
+// KONDRELA_CORE_WASM: the built module (tests/web/run.sh gives the site's).
 
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
+import { loadCore } from '../../web/core/kondrela-core.js';
 import { chooseLanguage, readParameters } from '../../web/page/params.js';
+import { wasmPath } from './trace.mjs';
 
 const kDefaults = { language: null, manualClock: false, workers: null, modelWorker: true, settings: [] };
 
@@ -45,24 +49,79 @@ describe('the URL parameters', () => {
 });
 
 describe('the language chosen', () => {
+  let core;
+  before(async () => {
+    core = await loadCore(wasmPath);
+  });
   const offered = ['cs', 'en', 'sk', 'uk', 'de', 'pl'];
   const cases = [
     // [?lang=, the browser's preferred languages, chosen, warned]
     [null, ['de-AT', 'en'], 'de', false],
     [null, ['uk-UA'], 'uk', false],
     [null, ['sk'], 'sk', false],
+    [null, ['DE-at'], 'de', false],
+    [null, ['UK_ua'], 'uk', false],
     [null, ['fr-FR', 'pl'], 'pl', false],
     [null, ['fr-FR', 'it'], 'cs', false],
     [null, [], 'cs', false],
+    [null, undefined, 'cs', false],
+    // Tags that are no language's (WebKit under LANG=C.UTF-8 says "C") are
+    // passed over like any other not on offer.
+    [null, ['C'], 'cs', false],
+    [null, ['C', 'en-GB'], 'en', false],
+    [null, ['POSIX', 'pl'], 'pl', false],
+    [null, ['', 'sk'], 'sk', false],
+    [null, ['x-!!', 'uk'], 'uk', false],
+    [null, ['C.UTF-8'], 'cs', false],
+    [null, ['d', 'deu', 'de'], 'de', false],
+    [null, ['en'.repeat(200), 'pl'], 'pl', false],
     ['en', ['de'], 'en', false],
     ['fr', ['de'], 'de', true],
     ['EN', ['uk'], 'uk', true],
+    ['C', ['C'], 'cs', true],
   ];
   for (const [requested, preferred, chosen, warned] of cases) {
-    test(`?lang=${requested} with ${preferred.join(', ') || 'no languages'}: ${chosen}`, () => {
+    test(`?lang=${requested} with ${preferred?.map((tag) => `"${tag}"`).join(', ') || 'no languages'}: ${chosen}`, () => {
       const warnings = [];
-      assert.equal(chooseLanguage(requested, preferred, offered, (text) => warnings.push(text)), chosen);
+      assert.equal(chooseLanguage(requested, preferred, offered, core, (text) => warnings.push(text)), chosen);
       assert.equal(warnings.length, warned ? 1 : 0, warnings.join('\n'));
+    });
+  }
+
+  test('without the model: ?lang= when offered, else Czech', () => {
+    assert.equal(chooseLanguage('pl', ['de'], offered, null, () => {}), 'pl');
+    assert.equal(chooseLanguage(null, ['de'], offered, null, () => {}), 'cs');
+  });
+});
+
+// The numbers of the window and its measuring panel: whose they are, as a
+// tag that Intl takes whatever the browser gives as its language.
+describe('the numbers\' tag', () => {
+  let core;
+  before(async () => {
+    core = await loadCore(wasmPath);
+  });
+  const cases = [
+    // [window's language, navigator.language, tag, 1.5 written]
+    ['de', 'en-US', 'de', '1,5'],
+    ['en', 'de-DE', 'en', '1.5'],
+    ['de', 'de-CH', 'de-CH', '1.5'],
+    ['cs', 'en-US', 'en-US', '1.5'],
+    ['cs', 'cs-CZ', 'cs-CZ', '1,5'],
+    ['pl', 'PL-pl', 'pl-PL', '1,5'],
+    ['cs', 'C', 'en', '1.5'],
+    ['cs', 'POSIX', 'en', '1.5'],
+    ['cs', 'C.UTF-8', 'en', '1.5'],
+    ['de', 'C', 'de', '1,5'],
+    ['cs', '', 'cs', '1,5'],
+    ['cs', 'x-!!', 'cs', '1,5'],
+    ['cs', undefined, 'cs', '1,5'],
+    ['uk', 'en-US-u-nu-arab', 'uk', '1,5'],
+  ];
+  for (const [language, regional, tag, written] of cases) {
+    test(`the ${language} window under "${regional}": ${tag}`, () => {
+      assert.equal(core.numberFormatTag(language, regional), tag);
+      assert.equal(new Intl.NumberFormat(tag).format(1.5), written);
     });
   }
 });

@@ -18,7 +18,8 @@ site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
 [[ "$(basename "$site")" == kondrela ]] || { echo "run.sh: the site must be in a folder named kondrela, not $site" >&2; exit 1; }
 
 echo "== web page build and parameter tests"
-node --test "${@:2}" tests/web/page_build.test.mjs tests/web/params.test.mjs
+KONDRELA_CORE_WASM="$site/core/kondrela-core.wasm" \
+  node --test "${@:2}" tests/web/page_build.test.mjs tests/web/params.test.mjs
 
 address_file="$(mktemp)"
 node web/serve.mjs "$(dirname "$site")" 0 > "$address_file" &

@@ -6,13 +6,20 @@ import assert from 'node:assert/strict';
 import { watchPolicy } from './policy.mjs';
 
 // context: a browser context to open the page in (closing then closes only
-// the page); languages: navigator.languages, the first also the locale.
-export async function openWindow(browser, url, { viewport = { width: 1014, height: 663 }, languages, locale = languages?.[0] ?? 'cs-CZ', context } = {}) {
+// the page); languages: navigator.languages, the first also the locale;
+// language: navigator.language when it is to differ from the locale (as
+// WebKit's "C" in the C locale, which no browser takes as its locale).
+export async function openWindow(browser, url, { viewport = { width: 1014, height: 663 }, languages, locale = languages?.[0] ?? 'cs-CZ', language, context } = {}) {
   const ownContext = context ?? (await browser.newContext({ viewport, locale }));
   if (languages) {
     await ownContext.addInitScript((list) => {
       Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
     }, languages);
+  }
+  if (language !== undefined) {
+    await ownContext.addInitScript((tag) => {
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => tag });
+    }, language);
   }
   const page = await ownContext.newPage();
   const policyViolations = await watchPolicy(ownContext, page);

@@ -10,6 +10,9 @@
 //   applyStartSettings()            the ones taken, to the session just started
 //                                   up; returns its changes
 //   measureBoxTicked()              the session's measure box, for the form's
+//   offeredLanguageOf(tag, offered) the one of offered (codes) that a browser's
+//                                   language tag names, whatever the case; null
+//                                   for none, or for a tag that is no language's
 //   startQuery(language?)           'voltage=60&speed=3&...&seed=7' (lang= too
 //                                   when a language is given)
 
@@ -35,6 +38,14 @@ export function startMethods(api, memory) {
     },
     applyStartSettings: () => api.kondrela_apply_start_settings(),
     measureBoxTicked: () => api.kondrela_measure_box_ticked() !== 0,
+    offeredLanguageOf(tag, offered) {
+      const { at, size } = block();
+      const written = memory.write(at, size, tag ?? '');
+      const list = memory.write(at + written.written, size - written.written, offered.join(','));
+      if (!written.whole || !list.whole) return null;
+      const index = api.kondrela_offered_language(written.written, list.written);
+      return index < 0 ? null : offered[index];
+    },
     startQuery(language = '') {
       const { at, size } = block();
       const { written } = memory.write(at, size, language);

@@ -40,8 +40,9 @@
 //   resetMeasurement()               the reset button
 //   refreshReadouts()                the readouts shown again from the world
 //   setDecimalSeparator(text)        the time readout's separator (default ".")
-//   numbersFollowRegion(language, regional)  whether the window in language
-//                                    takes the regional locale's separator
+//   numberFormatTag(language, regional)  the well-formed language tag whose
+//                                    numbers the window in language writes
+//                                    (regional: the browser's language, any text)
 // Each of these but setMeasureBox, clockTick and setDecimalSeparator returns
 // what it changed as bits: test them with Changes (below), e.g.
 // `c & Changes.field`, `c & Changes.rateValue`.
@@ -192,14 +193,15 @@ class Core {
     this.#api.kondrela_set_decimal_separator(written);
   }
 
-  // Whether the window in that language writes numbers as the regional
-  // settings (a locale name such as "de-CH") do; see session/number_locale.h.
-  numbersFollowRegion(language, regional) {
+  // session/number_locale.h: the regional settings' tag as language, script
+  // and region, or the window's language; never a tag Intl refuses.
+  numberFormatTag(language, regional) {
     const buffer = new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_text_buffer(),
       this.#api.kondrela_text_buffer_size());
     const first = this.#encoder.encodeInto(String(language), buffer).written;
-    const second = this.#encoder.encodeInto(String(regional), buffer.subarray(first)).written;
-    return this.#api.kondrela_numbers_follow_region(first, second) !== 0;
+    const second = this.#encoder.encodeInto(String(regional ?? ''), buffer.subarray(first)).written;
+    const size = this.#api.kondrela_number_format_tag(first, second);
+    return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_text_buffer(), size));
   }
 
   voltage() { return this.#api.kondrela_voltage(); }

@@ -8,6 +8,7 @@ import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
 import { FramesFromWorker } from './frames-from-worker.js';
 import { MeasuringPanel } from './measuring.js';
+import { decimalSeparator, numberFormatTag } from './numbers.js';
 import { Pace } from './pace.js';
 import { chooseLanguage, readParameters, readStartSettings } from './params.js';
 import { LinkDialog, pageLink } from './link.js';
@@ -24,18 +25,9 @@ function showMessage(text) {
   message.hidden = false;
 }
 
-// The separator of the time readout: the browser's language stands for the
-// regional settings, and the session says whether the window's numbers
-// follow them or its own language's.
-function decimalSeparator(session, language) {
-  const regional = navigator.language;
-  const numbers = session.numbersFollowRegion(language, regional) ? regional : language;
-  try {
-    const part = new Intl.NumberFormat(numbers).formatToParts(1.5).find((p) => p.type === 'decimal');
-    return part?.value || '.';
-  } catch {
-    return '.';
-  }
+// The separator of the time readout, as the window writes its numbers.
+function timeSeparator(session, language) {
+  return decimalSeparator(numberFormatTag(session, language));
 }
 
 async function fetchJson(path) {
@@ -67,11 +59,11 @@ class KondrelaWindow {
     this.windowJson = windowJson;
     this.runButtonTurned = false;  // it shows the form's caption until first pressed
 
-    this.decimalSeparator = decimalSeparator(session, parameters.language);
+    this.decimalSeparator = timeSeparator(session, parameters.language);
     session.setDecimalSeparator(this.decimalSeparator);
     // As the desktop on a locale change: the next readout shows the new separator.
     addEventListener('languagechange', () => {
-      this.decimalSeparator = decimalSeparator(session, this.tr.language);
+      this.decimalSeparator = timeSeparator(session, this.tr.language);
       session.setDecimalSeparator(this.decimalSeparator);
     });
     // The form's measure box and bars as they stand, then the start-up.
@@ -183,7 +175,7 @@ class KondrelaWindow {
     if (this.runButtonTurned) this.parts.runButton.textContent = session.running() ? this.tr('stop') : this.tr('start');
     this.parts.voltageValue.textContent = this.tr('voltageCaption', session.voltage());
     const before = this.decimalSeparator;
-    this.decimalSeparator = decimalSeparator(session, this.tr.language);
+    this.decimalSeparator = timeSeparator(session, this.tr.language);
     session.setDecimalSeparator(this.decimalSeparator);
     const time = this.parts.timeValue;
     time.textContent = time.textContent.replace(before, this.decimalSeparator);
@@ -223,12 +215,25 @@ class KondrelaWindow {
 
 async function start() {
   const parameters = readParameters(location.search);
+  const withWebAssembly = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+  // The model loads beside the texts: the page's language is chosen by its rules.
+  const loading = withWebAssembly
+    ? compileCore(new URL('../core/kondrela-core.wasm', import.meta.url))
+      .then(async (module) => ({ module, core: await loadCore(module) }), (error) => ({ error }))
+    : Promise.resolve({ error: null });
+  const preparing = Promise.all([
+    fetchJson('disc-masks.json'),
+    document.fonts.load('bold 16px "MS Sans Serif"'),
+    document.fonts.load('16px "MS Sans Serif"'),
+    document.fonts.load('bold 30px "Liberation Serif"'),
+  ]).then((values) => ({ values }), (error) => ({ error }));
   let windowJson;
   let tr;
+  let loaded;
   try {
-    windowJson = await fetchJson('window.json');
+    [windowJson, loaded] = await Promise.all([fetchJson('window.json'), loading]);
     parameters.language = chooseLanguage(parameters.language, navigator.languages,
-      windowJson.languages.map((language) => language.code));
+      windowJson.languages.map((language) => language.code), loaded.core ?? null);
     document.documentElement.lang = parameters.language;
     tr = translator(windowJson, parameters.language);
   } catch (error) {
@@ -239,18 +244,16 @@ async function start() {
   }
   const fullScreen = document.getElementById('fullscreen');
   fullScreenButton(fullScreen, tr('fullScreen'));
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+  if (!withWebAssembly) {
     showMessage(tr('noWebAssembly'));
     return;
   }
   try {
-    const [masks, { module: coreModule, core }] = await Promise.all([
-      fetchJson('disc-masks.json'),
-      compileCore(new URL('../core/kondrela-core.wasm', import.meta.url)).then(async (module) => ({ module, core: await loadCore(module) })),
-      document.fonts.load('bold 16px "MS Sans Serif"'),
-      document.fonts.load('16px "MS Sans Serif"'),
-      document.fonts.load('bold 30px "Liberation Serif"'),
-    ]);
+    if (loaded.error) throw loaded.error;
+    const { module: coreModule, core } = loaded;
+    const prepared = await preparing;
+    if (prepared.error) throw prepared.error;
+    const [masks] = prepared.values;
     document.title = windowJson.title;
     const face = document.getElementById('window');
     face.hidden = false;

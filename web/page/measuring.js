@@ -15,6 +15,7 @@ import { make } from './dom.js';
 import { coverWindow, windowControl } from './focus.js';
 import { LiveTab } from './live-tab.js';
 import { MeasuringMenu } from './measuring-menu.js';
+import { numberFormatTag } from './numbers.js';
 
 const kPanelWidth = 640;         // CSS pixels of the panel beside the window
 const kSmallestFaceScale = 0.6;  // beside the window only while the face keeps this much
@@ -31,11 +32,17 @@ export class MeasuringPanel {
     this.measuringTitle = measuring.title;
     this.widgets = measuring.widgets;
     this.title = tr.form('MeasuringWindow', { text: measuring.title, translated: true });
-    this.number = new Intl.NumberFormat(navigator.language, { useGrouping: false, maximumFractionDigits: 6 });
-    this.fixed = (value, decimals) => new Intl.NumberFormat(navigator.language,
-      { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+    this.formatNumbers();
     this.build({ measurement, workers: workers ?? Math.max(1, (navigator.hardwareConcurrency || 2) - 1) });
     this.listen();
+  }
+
+  // The panel's numbers as the window writes them in its language (page/numbers.js).
+  formatNumbers() {
+    const tag = numberFormatTag(this.core, this.tr.language);
+    this.number = new Intl.NumberFormat(tag, { useGrouping: false, maximumFractionDigits: 6 });
+    this.fixed = (value, decimals) => new Intl.NumberFormat(tag,
+      { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
   }
 
   // Shows make()'s text in element and keeps make, so that a change of
@@ -49,6 +56,7 @@ export class MeasuringPanel {
   // (ui/measuring_window.cpp's changeEvent): the fields keep what was typed,
   // a sweep runs on, the charts keep their points.
   retranslate() {
+    this.formatNumbers();
     this.title = this.tr.form('MeasuringWindow', { text: this.measuringTitle, translated: true });
     this.menu.retranslate(this.tr('openMeasuring'), this.tr.language);
     this.element.querySelector('#measuringTitle').textContent = this.title;
@@ -91,6 +99,8 @@ export class MeasuringPanel {
   listen() {
     this.closeButton.addEventListener('click', () => this.close());
     window.addEventListener('resize', () => { if (this.isOpen) this.place(); });
+    // The browser's language stands for the regional settings.
+    window.addEventListener('languagechange', () => this.retranslate());
     this.tabButtons.forEach((button, n) => {
       button.addEventListener('click', () => this.showTab(n));
       button.addEventListener('keydown', (event) => {

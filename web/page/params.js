@@ -42,22 +42,21 @@ export function readParameters(search, warn = console.warn) {
   return parameters;
 }
 
-// A language tag's language, as the page's languages are named: "uk-UA",
-// "uk_UA" and "UK" give "uk".
-const languageOf = (tag) => String(tag).toLowerCase().split(/[-_.@]/)[0];
-
 // The language of the page's texts: ?lang= when the page ships it (anything
 // else is ignored with a warning), else the first of the browser's
-// preferred languages (navigator.languages) that it ships, else Czech.
-// offered: the codes of window.json's languages, Czech first.
-export function chooseLanguage(requested, preferred, offered, warn = console.warn) {
+// preferred languages (navigator.languages) that it ships, as the model's
+// rule has it (core.offeredLanguageOf: whatever the case; "C", "" and other
+// tags of no language name none), else Czech. offered: the codes of
+// window.json's languages, Czech first; core: the model, or null when it
+// could not be loaded (then only ?lang= or Czech, to say so).
+export function chooseLanguage(requested, preferred, offered, core, warn = console.warn) {
   if (requested !== null && requested !== undefined) {
     if (offered.includes(requested)) return requested;
     warn(`Kondrela: ignoring lang "${requested}": expected ${offered.slice(0, -1).join(', ')} or ${offered.at(-1)}.`);
   }
-  for (const tag of preferred ?? []) {
-    const language = languageOf(tag);
-    if (offered.includes(language)) return language;
+  for (const tag of core === null ? [] : preferred ?? []) {
+    const language = core.offeredLanguageOf(tag, offered);
+    if (language !== null) return language;
   }
   return offered[0];
 }
