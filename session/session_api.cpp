@@ -30,7 +30,6 @@ kondrela::Session& session()
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
 KondrelaElectrodePanels electrode_panels{};
 kondrela::PaceReport pace_report{};
-std::array<std::int32_t, 3 * (kondrela::kTrailFrames + 1)> trail_points{};
 std::array<double, 10> drift_figures{};
 kondrela::FollowMarks follow_marks{};
 std::array<std::int32_t, 4 * kondrela::FollowMarks::kMostSpans> follow_spans{};
@@ -193,7 +192,6 @@ std::int32_t kondrela_numbers_follow_region(std::int32_t window_size, std::int32
 }
 
 std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }
-std::int32_t kondrela_clock_ticks_per_second() { return kondrela::kClockTicksPerSecond; }
 double kondrela_catch_up_milliseconds() { return static_cast<double>(kondrela::kCatchUpMicroseconds) / 1000; }
 double kondrela_model_milliseconds() { return static_cast<double>(session().model_microseconds()) / 1000; }
 double kondrela_frames_run() { return static_cast<double>(session().frames_run()); }
@@ -207,7 +205,6 @@ double kondrela_pace_seconds()
 double kondrela_pace_frames_per_second() { return pace_report.frames_per_second; }
 double kondrela_pace_clock_seconds_per_second() { return pace_report.clock_seconds_per_second; }
 std::int32_t kondrela_pace_falls_behind() { return pace_report.falls_behind ? 1 : 0; }
-double kondrela_pace_behind_below() { return kondrela::PaceMeter::kBehindBelow; }
 
 std::int32_t kondrela_voltage() { return session().voltage(); }
 std::int32_t kondrela_speed() { return session().speed(); }
@@ -268,22 +265,6 @@ std::uint32_t kondrela_follow_at(std::int32_t x, std::int32_t y) { return bits_o
 std::uint32_t kondrela_follow_next() { return bits_of(session().follow_next()); }
 std::uint32_t kondrela_let_go() { return bits_of(session().let_go()); }
 std::int32_t kondrela_followed_electron() { return session().followed_electron(); }
-
-std::int32_t kondrela_trail()
-{
-    const kondrela::ElectronFollow& follow = session().followed();
-    const int size = follow.trail_size();
-    for (int k = 0; k < size; ++k) {
-        const kondrela::TrailPoint point = follow.trail_point(k);
-        const auto at = static_cast<std::size_t>(3 * k);
-        trail_points[at] = point.x;
-        trail_points[at + 1] = point.y;
-        trail_points[at + 2] = point.joined ? 1 : 0;
-    }
-    return size;
-}
-
-const std::int32_t* kondrela_trail_points() { return trail_points.data(); }
 
 const double* kondrela_drift_figures()
 {

@@ -68,7 +68,6 @@ std::int32_t KONDRELA_EXPORT(kondrela_numbers_follow_region)(std::int32_t window
 
 // The model's pace (session/session.h).
 std::int32_t KONDRELA_EXPORT(kondrela_frames_per_second)();
-std::int32_t KONDRELA_EXPORT(kondrela_clock_ticks_per_second)();
 double KONDRELA_EXPORT(kondrela_catch_up_milliseconds)();
 // What the time base reached and ran since start-up.
 double KONDRELA_EXPORT(kondrela_model_milliseconds)();
@@ -80,8 +79,6 @@ double KONDRELA_EXPORT(kondrela_pace_seconds)();
 double KONDRELA_EXPORT(kondrela_pace_frames_per_second)();
 double KONDRELA_EXPORT(kondrela_pace_clock_seconds_per_second)();
 std::int32_t KONDRELA_EXPORT(kondrela_pace_falls_behind)();
-// The share of full pace below which the model falls behind.
-double KONDRELA_EXPORT(kondrela_pace_behind_below)();
 
 std::int32_t KONDRELA_EXPORT(kondrela_voltage)();
 std::int32_t KONDRELA_EXPORT(kondrela_speed)();
@@ -143,12 +140,6 @@ std::uint32_t KONDRELA_EXPORT(kondrela_follow_next)();
 std::uint32_t KONDRELA_EXPORT(kondrela_let_go)();
 // 1..180, or 0 when none is followed.
 std::int32_t KONDRELA_EXPORT(kondrela_followed_electron)();
-// The trail, oldest point first, copied into the block of
-// kondrela_trail_points() as x, y, joined (1: a line joins it to the point
-// before) triples; returns the number of points. The block stays at one
-// address.
-std::int32_t KONDRELA_EXPORT(kondrela_trail)();
-const std::int32_t* KONDRELA_EXPORT(kondrela_trail_points)();
 // The drift figures (session/drift.h, follow.h) as doubles, taken now, in
 // this order: seconds, drift speed, path speed, ratio, implied current,
 // counted current; then the followed electron's seconds, net advance, drift

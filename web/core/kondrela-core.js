@@ -61,10 +61,8 @@
 //                                    fallsBehind }: how the model kept pace with
 //                                    real time over about the last 5 s of it
 //   modelMs(), framesRun(), clockTicks()   what the time base reached and ran
-//   FRAMES_PER_SECOND, CLOCK_TICKS_PER_SECOND, CATCH_UP_MS, PACE_BEHIND_BELOW
-//                                    the model's pace, the most model time one
-//                                    advance runs, and the share of full pace
-//                                    below which the model falls behind
+//   FRAMES_PER_SECOND, CATCH_UP_MS   the model's pace and the most model
+//                                    time one advance runs
 //   timeText(), passedText(), rateText()   the readouts' texts (strings)
 //   atomX(), atomY()                 Int32Array(180): atom column * 10 + row
 //   electronX(), electronY()         Int32Array(181): electrons 1..180, slot 0 unused
@@ -162,9 +160,7 @@ class Core {
     Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory),
       startMethods(api, memory), aheadMethods(api));
     this.FRAMES_PER_SECOND = api.kondrela_frames_per_second();
-    this.CLOCK_TICKS_PER_SECOND = api.kondrela_clock_ticks_per_second();
     this.CATCH_UP_MS = api.kondrela_catch_up_milliseconds();
-    this.PACE_BEHIND_BELOW = api.kondrela_pace_behind_below();
   }
 
   get memory() { return this.#api.memory; }
