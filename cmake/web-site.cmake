@@ -72,6 +72,14 @@ foreach(source IN LISTS core_sources)
   kondrela_site_copy("${source}" "core/${name}")
 endforeach()
 kondrela_site_copy("${core_build}/kondrela-core.wasm" "core/kondrela-core.wasm" kondrela_core_wasm)
+# The module's bits, fields and block layouts for its loader, from its C
+# interface (tools/page-constants).
+add_custom_command(OUTPUT "${site}/core/core-constants.js"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/core"
+  COMMAND kondrela-page-constants "${site}/core/core-constants.js"
+  DEPENDS kondrela-page-constants
+  VERBATIM)
+list(APPEND site_files core/core-constants.js)
 set(fonts /usr/share/fonts/truetype/liberation)
 foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSerif-Bold)
   kondrela_site_copy("${fonts}/${face}.ttf" "fonts/${face}.ttf")

@@ -30,9 +30,9 @@ kondrela::Session& session()
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
 KondrelaElectrodePanels electrode_panels{};
 kondrela::PaceReport pace_report{};
-std::array<double, 10> drift_figures{};
+KondrelaDriftFigures drift_figures{};
 kondrela::FollowMarks follow_marks{};
-std::array<std::int32_t, 4 * kondrela::FollowMarks::kMostSpans> follow_spans{};
+std::array<KondrelaFollowSpan, kondrela::FollowMarks::kMostSpans> follow_spans{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -247,7 +247,7 @@ double kondrela_passed() { return static_cast<double>(shown_world().passed); }
 std::int32_t kondrela_readout_text(std::int32_t which)
 {
     const kondrela::Session& s = session();
-    const std::string_view text = which == 0 ? s.time_text() : which == 1 ? s.passed_text() : s.rate_text();
+    const std::string_view text = which == kApiReadoutTime ? s.time_text() : which == kApiReadoutPassed ? s.passed_text() : s.rate_text();
     const std::size_t size = std::min(text.size(), text_buffer.size());
     std::copy_n(text.data(), size, text_buffer.data());
     return static_cast<std::int32_t>(size);
@@ -266,13 +266,13 @@ std::uint32_t kondrela_follow_next() { return bits_of(session().follow_next()); 
 std::uint32_t kondrela_let_go() { return bits_of(session().let_go()); }
 std::int32_t kondrela_followed_electron() { return session().followed_electron(); }
 
-const double* kondrela_drift_figures()
+const KondrelaDriftFigures* kondrela_drift_figures()
 {
     const kondrela::DriftFigures all = session().drift_figures();
     const kondrela::FollowedFigures one = session().followed_figures();
     drift_figures = {all.seconds, all.drift_speed, all.path_speed, all.ratio, all.implied_current,
         session().counted_current(), one.seconds, one.net_advance, one.drift_speed, one.path_speed};
-    return drift_figures.data();
+    return &drift_figures;
 }
 
 std::int32_t kondrela_follow_marks()
@@ -280,11 +280,7 @@ std::int32_t kondrela_follow_marks()
     kondrela::mark_followed(session().followed(), follow_marks);
     for (int k = 0; k < follow_marks.span_count; ++k) {
         const kondrela::MarkSpan span = follow_marks.spans[static_cast<std::size_t>(k)];
-        const auto at = static_cast<std::size_t>(4 * k);
-        follow_spans[at] = span.x;
-        follow_spans[at + 1] = span.y;
-        follow_spans[at + 2] = span.width;
-        follow_spans[at + 3] = static_cast<std::int32_t>(span.rgb);
+        follow_spans[static_cast<std::size_t>(k)] = {span.x, span.y, span.width, static_cast<std::int32_t>(span.rgb)};
     }
     return follow_marks.trail_pixels;
 }
@@ -292,5 +288,5 @@ std::int32_t kondrela_follow_marks()
 const std::int32_t* kondrela_follow_trail_pixels() { return follow_marks.trail.data(); }
 std::int32_t kondrela_follow_span_count() { return follow_marks.span_count; }
 std::int32_t kondrela_follow_trail_rgb() { return static_cast<std::int32_t>(kondrela::kTrailRgb); }
-const std::int32_t* kondrela_follow_spans() { return follow_spans.data(); }
+const KondrelaFollowSpan* kondrela_follow_spans() { return follow_spans.data(); }
 }

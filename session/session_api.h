@@ -121,8 +121,14 @@ double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
 double KONDRELA_EXPORT(kondrela_passed)();
 
-// The readouts' texts, UTF-8: which is 0 time, 1 passed, 2 rate. The text is
-// copied into kondrela_text_buffer(); returns its length.
+// The readouts, as `which` of kondrela_readout_text.
+enum : std::int32_t {
+    kApiReadoutTime = 0,
+    kApiReadoutPassed = 1,
+    kApiReadoutRate = 2,
+};
+// The readout's text, UTF-8, copied into kondrela_text_buffer(); returns its
+// length.
 std::int32_t KONDRELA_EXPORT(kondrela_readout_text)(std::int32_t which);
 char* KONDRELA_EXPORT(kondrela_text_buffer)();
 std::int32_t KONDRELA_EXPORT(kondrela_text_buffer_size)();
@@ -140,21 +146,36 @@ std::uint32_t KONDRELA_EXPORT(kondrela_follow_next)();
 std::uint32_t KONDRELA_EXPORT(kondrela_let_go)();
 // 1..180, or 0 when none is followed.
 std::int32_t KONDRELA_EXPORT(kondrela_followed_electron)();
-// The drift figures (session/drift.h, follow.h) as doubles, taken now, in
-// this order: seconds, drift speed, path speed, ratio, implied current,
-// counted current; then the followed electron's seconds, net advance, drift
-// speed and path speed (zeros when none is followed). The block stays at
-// one address.
-const double* KONDRELA_EXPORT(kondrela_drift_figures)();
+// The drift figures (session/drift.h, follow.h), taken now; the followed
+// electron's are zeros when none is followed. The block stays at one
+// address.
+struct KondrelaDriftFigures {
+    double seconds;
+    double drift_speed;
+    double path_speed;
+    double ratio;
+    double implied_current;
+    double counted_current;
+    double followed_seconds;
+    double followed_net_advance;
+    double followed_drift_speed;
+    double followed_path_speed;
+};
+const KondrelaDriftFigures* KONDRELA_EXPORT(kondrela_drift_figures)();
 // The followed electron's marks on the field (session/follow_marks.h), taken
 // now: kondrela_follow_marks() returns the number of trail pixels, whose x, y
 // pairs are at kondrela_follow_trail_pixels(); then kondrela_follow_span_count()
-// rows at kondrela_follow_spans() as x, y, width, rgb quadruples. The blocks
-// stay at one address.
+// spans at kondrela_follow_spans(). The blocks stay at one address.
+struct KondrelaFollowSpan {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t width;
+    std::int32_t rgb;
+};
 std::int32_t KONDRELA_EXPORT(kondrela_follow_marks)();
 const std::int32_t* KONDRELA_EXPORT(kondrela_follow_trail_pixels)();
 std::int32_t KONDRELA_EXPORT(kondrela_follow_span_count)();
 // The trail's colour as 0xRRGGBB.
 std::int32_t KONDRELA_EXPORT(kondrela_follow_trail_rgb)();
-const std::int32_t* KONDRELA_EXPORT(kondrela_follow_spans)();
+const KondrelaFollowSpan* KONDRELA_EXPORT(kondrela_follow_spans)();
 }
