@@ -118,12 +118,14 @@ std::uint32_t kondrela_advance_within(double elapsed_milliseconds, double displa
     return bits_of(session().advance_real(elapsed, budget));
 }
 
+#if defined(KONDRELA_TEST_HOOKS)
 void kondrela_simulate_frame_cost(double milliseconds)
 {
     const bool simulated = milliseconds >= 0;  // false for NaN too
     session().set_work_clock(simulated ? kondrela::WorkClock::stepping(microseconds_of(milliseconds))
                                        : kondrela::WorkClock::steady());
 }
+#endif
 
 std::int32_t kondrela_set_slow_motion(std::int32_t divisor) { return session().set_slow_motion(divisor) ? 1 : 0; }
 std::int32_t kondrela_slow_motion() { return session().slow_motion(); }

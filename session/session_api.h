@@ -39,10 +39,13 @@ std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
 // (work_budget_for); none above 0 (or not a number) puts no limit on it.
 std::uint32_t KONDRELA_EXPORT(kondrela_advance_within)(double elapsed_milliseconds,
                                                        double display_interval_milliseconds);
-// The clock the time base measures its work with: from 0 up, one that makes
-// every frame cost that much (for tests on a clock of their own; 0: work
+#if defined(KONDRELA_TEST_HOOKS)
+// Only in the tests' build of the module (kondrela-core-test.wasm, which the
+// page loads with its manual clock): the clock the time base measures its
+// work with. From 0 up, one that makes every frame cost that much (0: work
 // costs nothing); negative or not a number, the steady clock.
 void KONDRELA_EXPORT(kondrela_simulate_frame_cost)(double milliseconds);
+#endif
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 // Slow motion (Session::set_slow_motion): returns 1 when the divisor was
 // taken. kondrela_advance runs the real time slowed by it.

@@ -27,8 +27,10 @@
 //                                    that picture's budget and the model slows
 //                                    rather than the pictures
 //   simulateFrameCost(ms)            every frame seems to cost ms to the time
-//                                    base's budget (tests; 0: nothing); a
-//                                    negative ms: the steady clock again
+//                                    base's budget (0: nothing); a negative
+//                                    ms: the steady clock again. Only the
+//                                    tests' build of the module,
+//                                    kondrela-core-test.wasm, has it
 //   frame()                          one frame: atoms, hops, motion, readouts
 //   regenerate(seed?)                a new piece of metal
 //   setVoltage(v), setSpeed(s)       the bars
@@ -156,7 +158,10 @@ class Core {
   advance(milliseconds, displayIntervalMs = NaN) {
     return this.#api.kondrela_advance_within(Number(milliseconds), Number(displayIntervalMs));
   }
-  simulateFrameCost(milliseconds) { this.#api.kondrela_simulate_frame_cost(Number(milliseconds)); }
+  simulateFrameCost(milliseconds) {
+    if (!this.#api.kondrela_simulate_frame_cost) throw new Error('simulateFrameCost() needs kondrela-core-test.wasm');
+    this.#api.kondrela_simulate_frame_cost(Number(milliseconds));
+  }
   frame() { return this.#api.kondrela_frame(); }
   regenerate(seed) { return this.#api.kondrela_regenerate(seedOf(seed)); }
   setVoltage(voltage) { return this.#api.kondrela_set_voltage(voltage); }

@@ -246,7 +246,9 @@ async function start() {
   try {
     const [masks, { module: coreModule, core }] = await Promise.all([
       fetchJson('disc-masks.json'),
-      compileCore(new URL('../core/kondrela-core.wasm', import.meta.url)).then(async (module) => ({ module, core: await loadCore(module) })),
+      // The manual clock's work costs what a test says: the tests' build of the module.
+      compileCore(new URL(parameters.manualClock ? '../core/kondrela-core-test.wasm' : '../core/kondrela-core.wasm', import.meta.url))
+        .then(async (module) => ({ module, core: await loadCore(module) })),
       document.fonts.load('bold 16px "MS Sans Serif"'),
       document.fonts.load('16px "MS Sans Serif"'),
       document.fonts.load('bold 30px "Liberation Serif"'),
