@@ -72,7 +72,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 # (tests/web/session_trace from build/test).
 stage "the module against the desktop"
 cmake --build build/test --target session_trace kondrela_web_site
-KONDRELA_CORE_WASM=build/test/wasm/kondrela-core.wasm KONDRELA_SESSION_TRACE=build/test/tests/web/session_trace \
+KONDRELA_CORE_DIR=build/test/web-site/kondrela/core KONDRELA_SESSION_TRACE=build/test/tests/web/session_trace \
   node --test tests/web/agreement.test.mjs
 
 # ---- Web edition: the page in headless Chromium, once, against the native

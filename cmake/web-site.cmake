@@ -35,7 +35,7 @@ ExternalProject_Add(kondrela_core_wasm
   CMAKE_GENERATOR Ninja
   CMAKE_ARGS ${core_args}
   BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS "${core_build}/kondrela-core.wasm"
+  BUILD_BYPRODUCTS "${core_build}/kondrela-core.wasm" "${core_build}/kondrela-core-test.wasm"
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
 
@@ -72,6 +72,21 @@ foreach(source IN LISTS core_sources)
   kondrela_site_copy("${source}" "core/${name}")
 endforeach()
 kondrela_site_copy("${core_build}/kondrela-core.wasm" "core/kondrela-core.wasm" kondrela_core_wasm)
+# The tests' build of the module, beside it but not in the service worker's
+# list: only a page with the manual clock loads it, and no offline copy keeps it.
+add_custom_command(OUTPUT "${site}/core/kondrela-core-test.wasm"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/core"
+  COMMAND ${CMAKE_COMMAND} -E copy "${core_build}/kondrela-core-test.wasm" "${site}/core/kondrela-core-test.wasm"
+  DEPENDS "${core_build}/kondrela-core-test.wasm" kondrela_core_wasm
+  VERBATIM)
+# The module's bits, fields and block layouts for its loader, from its C
+# interface (tools/page-constants).
+add_custom_command(OUTPUT "${site}/core/core-constants.js"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${site}/core"
+  COMMAND kondrela-page-constants "${site}/core/core-constants.js"
+  DEPENDS kondrela-page-constants
+  VERBATIM)
+list(APPEND site_files core/core-constants.js)
 set(fonts /usr/share/fonts/truetype/liberation)
 foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSerif-Bold)
   kondrela_site_copy("${fonts}/${face}.ttf" "fonts/${face}.ttf")
@@ -136,4 +151,4 @@ add_custom_command(OUTPUT "${site}/sw.js" "${site}/version.json"
   COMMENT "The service worker"
   VERBATIM)
 
-add_custom_target(kondrela_web_site ALL DEPENDS "${site}/sw.js")
+add_custom_target(kondrela_web_site ALL DEPENDS "${site}/sw.js" "${site}/core/kondrela-core-test.wasm")

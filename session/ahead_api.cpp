@@ -45,13 +45,13 @@ std::int32_t kondrela_take_step()
 {
     switch (api_session().take_step(computed_steps[0])) {
     case kondrela::StepTaken::taken:
-        return 0;
+        return kApiStepTaken;
     case kondrela::StepTaken::not_yet:
-        return 1;
+        return kApiStepNotYet;
     case kondrela::StepTaken::outdated:
         break;
     }
-    return 2;
+    return kApiStepOutdated;
 }
 
 void kondrela_set_frames_from_elsewhere(std::int32_t elsewhere) { api_session().set_frames_from_elsewhere(elsewhere != 0); }

@@ -34,8 +34,13 @@ std::int32_t KONDRELA_EXPORT(kondrela_most_computed_steps)();
 std::int32_t KONDRELA_EXPORT(kondrela_compute_steps)(std::int32_t count);
 // The model time in ms of the next frame the session will compute.
 double KONDRELA_EXPORT(kondrela_next_frame_milliseconds)();
-// Offers the step in the row's first slot: 0 taken, 1 not yet (offer it
-// again later), 2 outdated (drop it).
+// What kondrela_take_step answers.
+enum : std::int32_t {
+    kApiStepTaken = 0,
+    kApiStepNotYet = 1,    // offer it again later
+    kApiStepOutdated = 2,  // drop it
+};
+// Offers the step in the row's first slot.
 std::int32_t KONDRELA_EXPORT(kondrela_take_step)();
 // While elsewhere is not 0 the session computes no frames itself, and
 // stands when none are offered in time (Session::set_frames_from_elsewhere).

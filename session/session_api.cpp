@@ -31,10 +31,9 @@ kondrela::Session& session()
 std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
 KondrelaElectrodePanels electrode_panels{};
 kondrela::PaceReport pace_report{};
-std::array<std::int32_t, 3 * (kondrela::kTrailFrames + 1)> trail_points{};
-std::array<double, 10> drift_figures{};
+KondrelaDriftFigures drift_figures{};
 kondrela::FollowMarks follow_marks{};
-std::array<std::int32_t, 4 * kondrela::FollowMarks::kMostSpans> follow_spans{};
+std::array<KondrelaFollowSpan, kondrela::FollowMarks::kMostSpans> follow_spans{};
 
 std::optional<std::uint32_t> seed_of(std::int64_t seed)
 {
@@ -120,12 +119,14 @@ std::uint32_t kondrela_advance_within(double elapsed_milliseconds, double displa
     return bits_of(session().advance_real(elapsed, budget));
 }
 
+#if defined(KONDRELA_TEST_HOOKS)
 void kondrela_simulate_frame_cost(double milliseconds)
 {
     const bool simulated = milliseconds >= 0;  // false for NaN too
     session().set_work_clock(simulated ? kondrela::WorkClock::stepping(microseconds_of(milliseconds))
                                        : kondrela::WorkClock::steady());
 }
+#endif
 
 std::int32_t kondrela_set_slow_motion(std::int32_t divisor) { return session().set_slow_motion(divisor) ? 1 : 0; }
 std::int32_t kondrela_slow_motion() { return session().slow_motion(); }
@@ -198,7 +199,6 @@ std::int32_t kondrela_number_format_tag(std::int32_t window_size, std::int32_t r
 }
 
 std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }
-std::int32_t kondrela_clock_ticks_per_second() { return kondrela::kClockTicksPerSecond; }
 double kondrela_catch_up_milliseconds() { return static_cast<double>(kondrela::kCatchUpMicroseconds) / 1000; }
 double kondrela_model_milliseconds() { return static_cast<double>(session().model_microseconds()) / 1000; }
 double kondrela_frames_run() { return static_cast<double>(session().frames_run()); }
@@ -212,7 +212,6 @@ double kondrela_pace_seconds()
 double kondrela_pace_frames_per_second() { return pace_report.frames_per_second; }
 double kondrela_pace_clock_seconds_per_second() { return pace_report.clock_seconds_per_second; }
 std::int32_t kondrela_pace_falls_behind() { return pace_report.falls_behind ? 1 : 0; }
-double kondrela_pace_behind_below() { return kondrela::PaceMeter::kBehindBelow; }
 
 std::int32_t kondrela_voltage() { return session().voltage(); }
 std::int32_t kondrela_speed() { return session().speed(); }
@@ -255,7 +254,7 @@ double kondrela_passed() { return static_cast<double>(shown_world().passed); }
 std::int32_t kondrela_readout_text(std::int32_t which)
 {
     const kondrela::Session& s = session();
-    const std::string_view text = which == 0 ? s.time_text() : which == 1 ? s.passed_text() : s.rate_text();
+    const std::string_view text = which == kApiReadoutTime ? s.time_text() : which == kApiReadoutPassed ? s.passed_text() : s.rate_text();
     const std::size_t size = std::min(text.size(), text_buffer.size());
     std::copy_n(text.data(), size, text_buffer.data());
     return static_cast<std::int32_t>(size);
@@ -274,29 +273,13 @@ std::uint32_t kondrela_follow_next() { return bits_of(session().follow_next()); 
 std::uint32_t kondrela_let_go() { return bits_of(session().let_go()); }
 std::int32_t kondrela_followed_electron() { return session().followed_electron(); }
 
-std::int32_t kondrela_trail()
-{
-    const kondrela::ElectronFollow& follow = session().followed();
-    const int size = follow.trail_size();
-    for (int k = 0; k < size; ++k) {
-        const kondrela::TrailPoint point = follow.trail_point(k);
-        const auto at = static_cast<std::size_t>(3 * k);
-        trail_points[at] = point.x;
-        trail_points[at + 1] = point.y;
-        trail_points[at + 2] = point.joined ? 1 : 0;
-    }
-    return size;
-}
-
-const std::int32_t* kondrela_trail_points() { return trail_points.data(); }
-
-const double* kondrela_drift_figures()
+const KondrelaDriftFigures* kondrela_drift_figures()
 {
     const kondrela::DriftFigures all = session().drift_figures();
     const kondrela::FollowedFigures one = session().followed_figures();
     drift_figures = {all.seconds, all.drift_speed, all.path_speed, all.ratio, all.implied_current,
         session().counted_current(), one.seconds, one.net_advance, one.drift_speed, one.path_speed};
-    return drift_figures.data();
+    return &drift_figures;
 }
 
 std::int32_t kondrela_follow_marks()
@@ -304,11 +287,7 @@ std::int32_t kondrela_follow_marks()
     kondrela::mark_followed(session().followed(), follow_marks);
     for (int k = 0; k < follow_marks.span_count; ++k) {
         const kondrela::MarkSpan span = follow_marks.spans[static_cast<std::size_t>(k)];
-        const auto at = static_cast<std::size_t>(4 * k);
-        follow_spans[at] = span.x;
-        follow_spans[at + 1] = span.y;
-        follow_spans[at + 2] = span.width;
-        follow_spans[at + 3] = static_cast<std::int32_t>(span.rgb);
+        follow_spans[static_cast<std::size_t>(k)] = {span.x, span.y, span.width, static_cast<std::int32_t>(span.rgb)};
     }
     return follow_marks.trail_pixels;
 }
@@ -316,5 +295,5 @@ std::int32_t kondrela_follow_marks()
 const std::int32_t* kondrela_follow_trail_pixels() { return follow_marks.trail.data(); }
 std::int32_t kondrela_follow_span_count() { return follow_marks.span_count; }
 std::int32_t kondrela_follow_trail_rgb() { return static_cast<std::int32_t>(kondrela::kTrailRgb); }
-const std::int32_t* kondrela_follow_spans() { return follow_spans.data(); }
+const KondrelaFollowSpan* kondrela_follow_spans() { return follow_spans.data(); }
 }

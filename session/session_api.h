@@ -39,10 +39,13 @@ std::uint32_t KONDRELA_EXPORT(kondrela_advance)(double elapsed_milliseconds);
 // (work_budget_for); none above 0 (or not a number) puts no limit on it.
 std::uint32_t KONDRELA_EXPORT(kondrela_advance_within)(double elapsed_milliseconds,
                                                        double display_interval_milliseconds);
-// The clock the time base measures its work with: from 0 up, one that makes
-// every frame cost that much (for tests on a clock of their own; 0: work
+#if defined(KONDRELA_TEST_HOOKS)
+// Only in the tests' build of the module (kondrela-core-test.wasm, which the
+// page loads with its manual clock): the clock the time base measures its
+// work with. From 0 up, one that makes every frame cost that much (0: work
 // costs nothing); negative or not a number, the steady clock.
 void KONDRELA_EXPORT(kondrela_simulate_frame_cost)(double milliseconds);
+#endif
 std::uint32_t KONDRELA_EXPORT(kondrela_frame)();
 // Slow motion (Session::set_slow_motion): returns 1 when the divisor was
 // taken. kondrela_advance runs the real time slowed by it.
@@ -70,7 +73,6 @@ std::int32_t KONDRELA_EXPORT(kondrela_number_format_tag)(std::int32_t window_siz
 
 // The model's pace (session/session.h).
 std::int32_t KONDRELA_EXPORT(kondrela_frames_per_second)();
-std::int32_t KONDRELA_EXPORT(kondrela_clock_ticks_per_second)();
 double KONDRELA_EXPORT(kondrela_catch_up_milliseconds)();
 // What the time base reached and ran since start-up.
 double KONDRELA_EXPORT(kondrela_model_milliseconds)();
@@ -82,8 +84,6 @@ double KONDRELA_EXPORT(kondrela_pace_seconds)();
 double KONDRELA_EXPORT(kondrela_pace_frames_per_second)();
 double KONDRELA_EXPORT(kondrela_pace_clock_seconds_per_second)();
 std::int32_t KONDRELA_EXPORT(kondrela_pace_falls_behind)();
-// The share of full pace below which the model falls behind.
-double KONDRELA_EXPORT(kondrela_pace_behind_below)();
 
 std::int32_t KONDRELA_EXPORT(kondrela_voltage)();
 std::int32_t KONDRELA_EXPORT(kondrela_speed)();
@@ -126,8 +126,14 @@ double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
 double KONDRELA_EXPORT(kondrela_passed)();
 
-// The readouts' texts, UTF-8: which is 0 time, 1 passed, 2 rate. The text is
-// copied into kondrela_text_buffer(); returns its length.
+// The readouts, as `which` of kondrela_readout_text.
+enum : std::int32_t {
+    kApiReadoutTime = 0,
+    kApiReadoutPassed = 1,
+    kApiReadoutRate = 2,
+};
+// The readout's text, UTF-8, copied into kondrela_text_buffer(); returns its
+// length.
 std::int32_t KONDRELA_EXPORT(kondrela_readout_text)(std::int32_t which);
 char* KONDRELA_EXPORT(kondrela_text_buffer)();
 std::int32_t KONDRELA_EXPORT(kondrela_text_buffer_size)();
@@ -145,27 +151,36 @@ std::uint32_t KONDRELA_EXPORT(kondrela_follow_next)();
 std::uint32_t KONDRELA_EXPORT(kondrela_let_go)();
 // 1..180, or 0 when none is followed.
 std::int32_t KONDRELA_EXPORT(kondrela_followed_electron)();
-// The trail, oldest point first, copied into the block of
-// kondrela_trail_points() as x, y, joined (1: a line joins it to the point
-// before) triples; returns the number of points. The block stays at one
+// The drift figures (session/drift.h, follow.h), taken now; the followed
+// electron's are zeros when none is followed. The block stays at one
 // address.
-std::int32_t KONDRELA_EXPORT(kondrela_trail)();
-const std::int32_t* KONDRELA_EXPORT(kondrela_trail_points)();
-// The drift figures (session/drift.h, follow.h) as doubles, taken now, in
-// this order: seconds, drift speed, path speed, ratio, implied current,
-// counted current; then the followed electron's seconds, net advance, drift
-// speed and path speed (zeros when none is followed). The block stays at
-// one address.
-const double* KONDRELA_EXPORT(kondrela_drift_figures)();
+struct KondrelaDriftFigures {
+    double seconds;
+    double drift_speed;
+    double path_speed;
+    double ratio;
+    double implied_current;
+    double counted_current;
+    double followed_seconds;
+    double followed_net_advance;
+    double followed_drift_speed;
+    double followed_path_speed;
+};
+const KondrelaDriftFigures* KONDRELA_EXPORT(kondrela_drift_figures)();
 // The followed electron's marks on the field (session/follow_marks.h), taken
 // now: kondrela_follow_marks() returns the number of trail pixels, whose x, y
 // pairs are at kondrela_follow_trail_pixels(); then kondrela_follow_span_count()
-// rows at kondrela_follow_spans() as x, y, width, rgb quadruples. The blocks
-// stay at one address.
+// spans at kondrela_follow_spans(). The blocks stay at one address.
+struct KondrelaFollowSpan {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t width;
+    std::int32_t rgb;
+};
 std::int32_t KONDRELA_EXPORT(kondrela_follow_marks)();
 const std::int32_t* KONDRELA_EXPORT(kondrela_follow_trail_pixels)();
 std::int32_t KONDRELA_EXPORT(kondrela_follow_span_count)();
 // The trail's colour as 0xRRGGBB.
 std::int32_t KONDRELA_EXPORT(kondrela_follow_trail_rgb)();
-const std::int32_t* KONDRELA_EXPORT(kondrela_follow_spans)();
+const KondrelaFollowSpan* KONDRELA_EXPORT(kondrela_follow_spans)();
 }

@@ -3,15 +3,14 @@
 // turn (the desktop's in a process of its own, so the two never share the
 // processor). Not a test: it prints the figures and their ratio.
 //
-//   scripts/build-wasm.sh && cmake --build build/test --target session_trace
+//   cmake --build build/test --target session_trace kondrela_web_site
 //   node bench/web/frame_bench.mjs [STEPS]
 //
-// KONDRELA_CORE_WASM and KONDRELA_SESSION_TRACE name other builds than
-// build/wasm and build/test. Each side first runs the run once untimed, which
+// KONDRELA_CORE_DIR (a site's core/) and KONDRELA_SESSION_TRACE name other
+// builds than build/test's. Each side first runs the run once untimed, which
 // fills its table of pair pushes.
 
-import { loadCore } from '../../web/core/kondrela-core.js';
-import { nativeTime, tracerPath, wasmPath } from '../../tests/web/trace.mjs';
+import { loadCore, nativeTime, tracerPath, wasmPath } from '../../tests/web/trace.mjs';
 
 const steps = Number(process.argv[2] ?? 3000);
 const run = { seed: 1, voltage: 50, speed: 1, steps, box: true, events: [[0, 'voltage', 50]] };

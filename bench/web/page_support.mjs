@@ -39,7 +39,9 @@ export async function openPage(browser, address, setUp = async () => {}) {
   const context = await browser.newContext({ viewport: { width: 1014, height: 663 } });
   await setUp(context);
   const page = await context.newPage();
-  await page.goto(address);
+  const url = new URL(address);
+  url.searchParams.set('test', 'hooks');  // window.kondrelaTest
+  await page.goto(url.href);
   await page.waitForFunction(() => window.kondrelaTest?.framesRun > 0, null, { polling: 'raf' });
   return page;
 }

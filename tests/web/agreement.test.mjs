@@ -1,19 +1,18 @@
-// The WebAssembly module (scripts/build-wasm.sh) against the desktop build
+// The WebAssembly module (as the site's build has it) against the desktop build
 // (tests/web/session_trace): the same runs side by side, and at every step
 // every electron's and atom's position, the passed count, the measured
 // seconds and the three readout texts must be the same. Each side digests
 // every step; at the first step whose digests differ, both sides run the
 // run again to that step and the test says what differs.
 //
-//   node --test tests/web/          (KONDRELA_CORE_WASM, KONDRELA_SESSION_TRACE
-//                                    name other builds than build/wasm, build/test)
+//   node --test tests/web/          (KONDRELA_CORE_DIR, KONDRELA_SESSION_TRACE name other
+//                                    builds than build/test's site and build/test)
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { loadCore } from '../../web/core/kondrela-core.js';
 import {
-  agreementRuns, digest, nativeDigests, nativeState, runOnCore, specLine, stateOf, wasmPath,
+  agreementRuns, digest, loadCore, nativeDigests, nativeState, runOnCore, specLine, stateOf, wasmPath,
 } from './trace.mjs';
 
 // What differs between two states, as lines of text.

@@ -42,7 +42,9 @@ async function openPage(query = '', viewport = kWide, deviceScaleFactor = 1) {
   const policyViolations = await watchPolicy(context, page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(new URL(query, baseUrl).href);
+  const url = new URL(query, baseUrl);
+  url.searchParams.set('test', 'hooks');
+  await page.goto(url.href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   // Closing fails on any breach of the server's Content-Security-Policy.
   const close = async () => {

@@ -80,6 +80,21 @@ describe('start-up', () => {
     await close();
   });
 
+  // What only tests use stays out of a visitor's page: the hook object, its
+  // module and the tests' build of the model.
+  test('without ?test=hooks the page loads no test hooks', async () => {
+    const context = await browser.newContext({ locale: 'cs-CZ' });
+    const page = await context.newPage();
+    const requested = [];
+    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+    await page.goto(new URL('?seed=1', baseUrl).href);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.evaluate(() => typeof window.kondrelaTest), 'undefined');
+    assert.ok(requested.some((path) => path.endsWith('/core/kondrela-core.wasm')), requested.join('\n'));
+    assert.deepEqual(requested.filter((path) => /test-hooks\.js|kondrela-core-test\.wasm/.test(path)), []);
+    await context.close();
+  });
+
   test('a browser without WebAssembly is told so in the page', async () => {
     const context = await browser.newContext({ locale: 'cs-CZ' });
     await context.addInitScript(() => { delete window.WebAssembly; });

@@ -9,7 +9,7 @@ import { loadCore } from '../../web/core/kondrela-core.js';
 import { chooseLanguage, readParameters } from '../../web/page/params.js';
 import { wasmPath } from './trace.mjs';
 
-const kDefaults = { language: null, manualClock: false, workers: null, modelWorker: true, settings: [] };
+const kDefaults = { language: null, manualClock: false, testHooks: false, workers: null, modelWorker: true, settings: [] };
 
 // The start settings (voltage, seed …) pass on to the model's rule book as
 // given, to be taken or refused there (tests/web/worksheet.test.mjs); the
@@ -25,8 +25,10 @@ describe('the URL parameters', () => {
     ['?colour=red', { settings: [['colour', 'red']] }, []],
     ['?lang=uk', { language: 'uk' }, []],
     ['?lang=uk&lang=de', { language: 'uk' }, ['"lang" given more than once']],
-    ['?clock=manual', { manualClock: true, modelWorker: false }, []],
-    ['?clock=manual&model=worker', { manualClock: true, modelWorker: true }, []],
+    ['?clock=manual', { manualClock: true, testHooks: true, modelWorker: false }, []],
+    ['?clock=manual&model=worker', { manualClock: true, testHooks: true, modelWorker: true }, []],
+    ['?test=hooks', { testHooks: true }, []],
+    ['?test=all', {}, ['test "all"']],
     ['?model=page', { modelWorker: false }, []],
     ['?model=thread', {}, ['model "thread"']],
     ['?model=page&model=worker', { modelWorker: false }, ['"model" given more than once']],
@@ -36,7 +38,7 @@ describe('the URL parameters', () => {
     ['?workers=0', {}, ['workers "0"']],
     ['?workers=65', {}, ['workers "65"']],
     ['?workers=two', {}, ['workers "two"']],
-    ['?seed=3&workers=2&clock=manual&lang=en', { settings: [['seed', '3']], workers: 2, manualClock: true, modelWorker: false, language: 'en' }, []],
+    ['?seed=3&workers=2&clock=manual&lang=en', { settings: [['seed', '3']], workers: 2, manualClock: true, testHooks: true, modelWorker: false, language: 'en' }, []],
   ];
   for (const [query, differs, warned] of cases) {
     test(query || '(none)', () => {

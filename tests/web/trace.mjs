@@ -7,10 +7,15 @@ import { spawn, spawnSync } from 'node:child_process';
 import { openSync, closeSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const root = fileURLToPath(new URL('../..', import.meta.url));
-export const wasmPath = process.env.KONDRELA_CORE_WASM ?? path.join(root, 'build/wasm/kondrela-core.wasm');
+// The module and its loader as a built site has them: the loader's constants
+// are made with the site (KONDRELA_CORE_DIR names another site's core/).
+export const coreDir = process.env.KONDRELA_CORE_DIR ?? path.join(root, 'build/test/web-site/kondrela/core');
+export const wasmPath = path.join(coreDir, 'kondrela-core.wasm');
+export const loadCore = async (source = wasmPath) =>
+  (await import(pathToFileURL(path.join(coreDir, 'kondrela-core.js')).href)).loadCore(source);
 export const tracerPath = process.env.KONDRELA_SESSION_TRACE
   ?? path.join(root, 'build/test/tests/web/session_trace');
 

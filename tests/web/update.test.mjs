@@ -104,7 +104,7 @@ test('an open page keeps its build across a deployment; a reload, online or offl
   const seen = [];
   const note = async (step) => seen.push(`${step}: page ${await about(page)}${(await noteShown(page)) ? `, note "${await page.textContent('#updateNote')}"` : ''}`);
 
-  await page.goto(`${baseUrl}?seed=1&workers=2`);
+  await page.goto(`${baseUrl}?seed=1&workers=2&test=hooks`);
   await loaded(page);
   assert.match(await about(page), /^Kondrela kovů 1\.0-first \(sestavení [0-9a-f]+\)$/);
   assert.equal(await noteShown(page), false);

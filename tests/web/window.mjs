@@ -30,7 +30,10 @@ export async function openWindow(browser, url, { viewport = { width: 1014, heigh
     if (message.type() === 'error') errors.push(message.text());
     if (message.type() === 'warning') warnings.push(message.text());
   });
-  await page.goto(url);
+  // The page's test hooks (window.kondrelaTest) come only when asked for.
+  const withHooks = new URL(url);
+  withHooks.searchParams.set('test', 'hooks');
+  await page.goto(withHooks.href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden);
   const close = async () => {
     assert.deepEqual(await policyViolations(), [], 'Content-Security-Policy violations');

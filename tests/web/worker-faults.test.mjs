@@ -75,7 +75,7 @@ for (const [kind, row, says] of kFaults) {
 test('faults are refused without the manual clock', async () => {
   const context = await browser.newContext();
   const page = await context.newPage();
-  await page.goto(new URL('?seed=1', baseUrl).href);
+  await page.goto(new URL('?seed=1&test=hooks', baseUrl).href);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   const refusal = await page.evaluate(() => { try { kondrelaTest.injectSweepFault('throw', 0); return null; } catch (error) { return error.message; } });
   assert.match(refusal, /needs \?clock=manual/);

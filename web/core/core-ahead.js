@@ -18,7 +18,9 @@
 //   stepsTaken()             how many steps from elsewhere the session took
 //   COMPUTED_STEP_BYTES      one step's size in bytes
 
-const kTaken = ['taken', 'notYet', 'outdated'];
+import { StepOffer } from './core-constants.js';
+
+const kTaken = Object.fromEntries(Object.entries(StepOffer).map(([name, answer]) => [answer, name]));
 
 export function aheadMethods(api) {
   const bytes = (at, size) => new Uint8Array(api.memory.buffer, at, size);

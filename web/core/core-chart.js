@@ -8,8 +8,7 @@
 //                             capHalfWidth }: for the module's sweep, the
 //                             current of its finished settings
 
-const kLiveSliding = 0;
-const kLiveCumulative = 1;
+import { LiveSeries } from './core-constants.js';
 
 const css = (packed) => `rgb(${(packed >> 16) & 0xff}, ${(packed >> 8) & 0xff}, ${packed & 0xff})`;
 
@@ -23,8 +22,8 @@ export function chartMethods(api, memory) {
     speedColour: (speed) => css(api.kondrela_chart_speed_colour(speed)),
 
     liveColours: () => ({
-      sliding: css(api.kondrela_chart_live_colour(kLiveSliding)),
-      cumulative: css(api.kondrela_chart_live_colour(kLiveCumulative)),
+      sliding: css(api.kondrela_chart_live_colour(LiveSeries.sliding)),
+      cumulative: css(api.kondrela_chart_live_colour(LiveSeries.cumulative)),
     }),
 
     characteristicAxes: () => ({

@@ -2,7 +2,7 @@
 // fields read as the window reads them, its book (measure/sweep_book.h)
 // and its progress.
 //
-//   sweepLimits(field)               { lowest, highest } of a field (SweepField below)
+//   sweepLimits(field)               { lowest, highest } of a field (SweepField of core-constants.js)
 //   readSweepField(field, text)      reads a field as the window does; null when
 //                                    it reads, else the parser's message
 //   planSweep()                      the sweep of the fields as read: its number
@@ -20,9 +20,6 @@
 //                                    writes it
 //   sweepDoneOutOf(framesRun, totalFrames, seconds, scale), sweepSecondsLeft(
 //     framesRun, totalFrames, seconds)   the progress (seconds left: null when not known)
-
-// The measuring window's settings, as the `field` of sweepLimits and readSweepField.
-export const SweepField = Object.freeze({ voltages: 0, speeds: 1, runs: 2, warmup: 3, seconds: 4, seed: 5 });
 
 export function sweepMethods(api, memory) {
   return {

@@ -27,8 +27,10 @@
 //                                    that picture's budget and the model slows
 //                                    rather than the pictures
 //   simulateFrameCost(ms)            every frame seems to cost ms to the time
-//                                    base's budget (tests; 0: nothing); a
-//                                    negative ms: the steady clock again
+//                                    base's budget (0: nothing); a negative
+//                                    ms: the steady clock again. Only the
+//                                    tests' build of the module,
+//                                    kondrela-core-test.wasm, has it
 //   frame()                          one frame: atoms, hops, motion, readouts
 //   regenerate(seed?)                a new piece of metal
 //   setVoltage(v), setSpeed(s)       the bars
@@ -44,7 +46,7 @@
 //                                    numbers the window in language writes
 //                                    (regional: the browser's language, any text)
 // Each of these but setMeasureBox, clockTick and setDecimalSeparator returns
-// what it changed as bits: test them with Changes (below), e.g.
+// what it changed as bits: test them with Changes (core-constants.js), e.g.
 // `c & Changes.field`, `c & Changes.rateValue`.
 //
 // What to draw, read after a call:
@@ -62,10 +64,8 @@
 //                                    fallsBehind }: how the model kept pace with
 //                                    real time over about the last 5 s of it
 //   modelMs(), framesRun(), clockTicks()   what the time base reached and ran
-//   FRAMES_PER_SECOND, CLOCK_TICKS_PER_SECOND, CATCH_UP_MS, PACE_BEHIND_BELOW
-//                                    the model's pace, the most model time one
-//                                    advance runs, and the share of full pace
-//                                    below which the model falls behind
+//   FRAMES_PER_SECOND, CATCH_UP_MS   the model's pace and the most model
+//                                    time one advance runs
 //   timeText(), passedText(), rateText()   the readouts' texts (strings)
 //   atomX(), atomY()                 Int32Array(180): atom column * 10 + row
 //   electronX(), electronY()         Int32Array(181): electrons 1..180, slot 0 unused
@@ -106,25 +106,11 @@ import { runMethods } from './core-run.js';
 import { startMethods } from './core-start.js';
 import { sweepMethods } from './core-sweep.js';
 
-export const Changes = Object.freeze({
-  field: 1 << 0,                 // draw the field anew (atoms; electrons too with fieldElectrons)
-  fieldElectrons: 1 << 1,
-  electrodes: 1 << 2,            // the electrode panels: electrodePanels()
-  readoutsLiveChanged: 1 << 3,   // readoutsLive() turned
-  measurementRestarted: 1 << 4,  // by a new voltage or the reset
-  runningChanged: 1 << 5,
-  pictureStateChanged: 1 << 6,   // announce the pictures' descriptions anew
-  voltageValue: 1 << 8,          // the value labels whose text changed
-  speedValue: 1 << 9,
-  timeValue: 1 << 10,
-  passedValue: 1 << 11,
-  rateValue: 1 << 12,
-});
+// The bits, fields and block layouts of the module's C interface, written
+// from its declarations when the site is built (tools/page-constants).
+import { ATOMS, DriftAt, ELECTRONS, PanelsAt, Readout, SpanAt } from './core-constants.js';
 
-export { SweepField } from './core-sweep.js';
-
-const ELECTRONS = 180;
-const ATOMS = 180;
+export { Changes, SweepField } from './core-constants.js';
 
 export const compileCore = (source = new URL('kondrela-core.wasm', import.meta.url)) => moduleFrom(source);
 
@@ -163,9 +149,7 @@ class Core {
     Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory),
       startMethods(api, memory), aheadMethods(api));
     this.FRAMES_PER_SECOND = api.kondrela_frames_per_second();
-    this.CLOCK_TICKS_PER_SECOND = api.kondrela_clock_ticks_per_second();
     this.CATCH_UP_MS = api.kondrela_catch_up_milliseconds();
-    this.PACE_BEHIND_BELOW = api.kondrela_pace_behind_below();
   }
 
   get memory() { return this.#api.memory; }
@@ -175,7 +159,10 @@ class Core {
   advance(milliseconds, displayIntervalMs = NaN) {
     return this.#api.kondrela_advance_within(Number(milliseconds), Number(displayIntervalMs));
   }
-  simulateFrameCost(milliseconds) { this.#api.kondrela_simulate_frame_cost(Number(milliseconds)); }
+  simulateFrameCost(milliseconds) {
+    if (!this.#api.kondrela_simulate_frame_cost) throw new Error('simulateFrameCost() needs kondrela-core-test.wasm');
+    this.#api.kondrela_simulate_frame_cost(Number(milliseconds));
+  }
   frame() { return this.#api.kondrela_frame(); }
   regenerate(seed) { return this.#api.kondrela_regenerate(seedOf(seed)); }
   setVoltage(voltage) { return this.#api.kondrela_set_voltage(voltage); }
@@ -217,28 +204,27 @@ class Core {
   electrodePanels(cellHeightAt) {
     const api = this.#api;
     const at = api.kondrela_electrode_panels();
-    const ints = () => new Int32Array(api.memory.buffer, at);
+    const ints = () => new Int32Array(api.memory.buffer, at, PanelsAt.size);
     if (!this.#panelsMeasured) {
-      const block = ints();
-      const rows = block[12];
-      const largest = block[13 + rows];
-      block.set(Array.from({ length: largest }, (_, k) => cellHeightAt(k + 1)), 15 + rows);
+      const largest = ints()[PanelsAt.largestCell];
+      // Slot 0 of the face's cells is unused: a cell height for each pixel size 1..largest.
+      ints().set(Array.from({ length: largest }, (_, k) => cellHeightAt(k + 1)), PanelsAt.faceCells + 1);
       this.#panelsMeasured = true;
       api.kondrela_electrode_panels();
     }
     const block = ints();
-    const rows = block[12];
-    const panel = (first) => ({ edgeColumn: block[first], sign: String.fromCharCode(block[first + 1]), signLeft: block[first + 2] });
+    const panel = (edgeColumn, sign, signLeft) =>
+      ({ edgeColumn: block[edgeColumn], sign: String.fromCharCode(block[sign]), signLeft: block[signLeft] });
     return {
-      shown: block[0] !== 0,
-      cellHeight: block[1],
-      fontPixels: block[2],
-      panelRgb: block[3],
-      edgeRgb: block[4],
-      signRgb: block[5],
-      negative: panel(6),
-      positive: panel(9),
-      rowTops: Array.from(block.subarray(13, 13 + rows)),
+      shown: block[PanelsAt.shown] !== 0,
+      cellHeight: block[PanelsAt.cellHeight],
+      fontPixels: block[PanelsAt.fontPixels],
+      panelRgb: block[PanelsAt.panelRgb],
+      edgeRgb: block[PanelsAt.edgeRgb],
+      signRgb: block[PanelsAt.signRgb],
+      negative: panel(PanelsAt.negativeEdgeColumn, PanelsAt.negativeSign, PanelsAt.negativeSignLeft),
+      positive: panel(PanelsAt.positiveEdgeColumn, PanelsAt.positiveSign, PanelsAt.positiveSignLeft),
+      rowTops: Array.from(block.subarray(PanelsAt.rowTops, PanelsAt.rowTops + block[PanelsAt.rows])),
     };
   }
   elapsed() { return this.#api.kondrela_elapsed(); }
@@ -262,9 +248,9 @@ class Core {
     const length = this.#api.kondrela_readout_text(which);
     return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_text_buffer(), length));
   }
-  timeText() { return this.#text(0); }
-  passedText() { return this.#text(1); }
-  rateText() { return this.#text(2); }
+  timeText() { return this.#text(Readout.time); }
+  passedText() { return this.#text(Readout.passed); }
+  rateText() { return this.#text(Readout.rate); }
 
   setSlowMotion(divisor) { return this.#api.kondrela_set_slow_motion(divisor) !== 0; }
   slowMotion() { return this.#api.kondrela_slow_motion(); }
@@ -281,18 +267,23 @@ class Core {
     const buffer = api.memory.buffer;
     const trail = new Int32Array(buffer, api.kondrela_follow_trail_pixels(), 2 * pixels).slice();
     const count = api.kondrela_follow_span_count();
-    const block = new Int32Array(buffer, api.kondrela_follow_spans(), 4 * count);
-    const spans = Array.from({ length: count }, (_, k) =>
-      ({ x: block[4 * k], y: block[4 * k + 1], width: block[4 * k + 2], rgb: block[4 * k + 3] }));
+    const block = new Int32Array(buffer, api.kondrela_follow_spans(), SpanAt.size * count);
+    const spans = Array.from({ length: count }, (_, k) => {
+      const span = block.subarray(SpanAt.size * k);
+      return { x: span[SpanAt.x], y: span[SpanAt.y], width: span[SpanAt.width], rgb: span[SpanAt.rgb] };
+    });
     return { trail, trailRgb: api.kondrela_follow_trail_rgb(), spans };
   }
 
   driftFigures() {
-    const at = this.#api.kondrela_drift_figures();
-    const f = new Float64Array(this.#api.memory.buffer, at, 10);
+    const f = new Float64Array(this.#api.memory.buffer, this.#api.kondrela_drift_figures(), DriftAt.size);
     return {
-      seconds: f[0], driftSpeed: f[1], pathSpeed: f[2], ratio: f[3], impliedCurrent: f[4], countedCurrent: f[5],
-      followed: { seconds: f[6], netAdvance: f[7], driftSpeed: f[8], pathSpeed: f[9] },
+      seconds: f[DriftAt.seconds], driftSpeed: f[DriftAt.driftSpeed], pathSpeed: f[DriftAt.pathSpeed],
+      ratio: f[DriftAt.ratio], impliedCurrent: f[DriftAt.impliedCurrent], countedCurrent: f[DriftAt.countedCurrent],
+      followed: {
+        seconds: f[DriftAt.followedSeconds], netAdvance: f[DriftAt.followedNetAdvance],
+        driftSpeed: f[DriftAt.followedDriftSpeed], pathSpeed: f[DriftAt.followedPathSpeed],
+      },
     };
   }
 

@@ -14,7 +14,6 @@ import { chooseLanguage, readParameters, readStartSettings } from './params.js';
 import { LinkDialog, pageLink } from './link.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
-import { extendTestHook } from './test-hooks.js';
 import { startOfflineCopy } from './version.js';
 
 const here = (path) => new URL(path, import.meta.url);
@@ -218,7 +217,8 @@ async function start() {
   const withWebAssembly = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
   // The model loads beside the texts: the page's language is chosen by its rules.
   const loading = withWebAssembly
-    ? compileCore(new URL('../core/kondrela-core.wasm', import.meta.url))
+    // The manual clock's work costs what a test says: the tests' build of the module.
+    ? compileCore(new URL(parameters.manualClock ? '../core/kondrela-core-test.wasm' : '../core/kondrela-core.wasm', import.meta.url))
       .then(async (module) => ({ module, core: await loadCore(module) }), (error) => ({ error }))
     : Promise.resolve({ error: null });
   const preparing = Promise.all([
@@ -292,77 +292,14 @@ async function start() {
       act: () => linkDialog.copy() });
     menu.addItem({ id: 'showLinkCode', text: () => tr('showLinkCode'), shortcut: 'Q', code: 'KeyQ', act: () => linkDialog.open() });
     window_.parts.voltageBar.focus();
-    exposeTestHook(window_, parameters, measuring);
+    // What only tests look at, loaded only when a test asks for it.
+    if (parameters.testHooks) (await import('./test-hooks.js')).exposeTestHook(window_, parameters, measuring);
+    document.documentElement.dataset.ready = 'true';
   } catch (error) {
     console.error(error);
     showMessage(tr('startFailed', error.message));
   }
   startOfflineCopy(tr);
-}
-
-// What the browser tests look at; advance() only with ?clock=manual.
-function exposeTestHook(kondrelaWindow, parameters, measuring) {
-  const pace = kondrelaWindow.pace;
-  window.kondrelaTest = {
-    get framesRun() { return kondrelaWindow.session.framesRun(); },
-    get clockTicks() { return kondrelaWindow.session.clockTicks(); },
-    get modelMs() { return kondrelaWindow.session.modelMs(); },
-    get advanceMs() { return pace.advanceMs; },
-    // The model worker's share: steps it computed and the time it took,
-    // steps waiting for the session and in its ring, and the steps it took.
-    get worker() {
-      const ahead = pace.ahead;
-      return ahead === null ? null : {
-        running: ahead.worker !== null, stepsComputed: ahead.stepsComputed, computeMs: ahead.computeMs,
-        queuedSteps: ahead.queuedSteps, stepsAhead: kondrelaWindow.session.stepsAhead(),
-        stepsTaken: kondrelaWindow.session.stepsTaken(),
-      };
-    },
-    get elapsed() { return kondrelaWindow.session.elapsed(); },
-    get passed() { return kondrelaWindow.session.passed(); },
-    get followedElectron() { return kondrelaWindow.session.followedElectron(); },
-    get driftFigures() { return kondrelaWindow.session.driftFigures(); },
-    get settings() {
-      const session = kondrelaWindow.session;
-      const parts = kondrelaWindow.parts;
-      return {
-        voltage: parts.voltageBarControl.value, speed: parts.speedBarControl.value, measure: parts.measureBoxInput.checked,
-        running: session.running(), pace: session.slowMotion(), follow: session.followedElectron(),
-        voltageValue: parts.voltageValue.textContent, speedValue: parts.speedValue.textContent,
-        runButton: parts.runButton.textContent, sessionVoltage: session.voltage(), sessionSpeed: session.speed(),
-        measuring: session.measuring(),
-      };
-    },
-    electron(k) { return { x: kondrelaWindow.session.electronX()[k], y: kondrelaWindow.session.electronY()[k] }; },
-    get measuring() { return measuring; },
-    // ms of the manual clock, the page keeping up; or one displayed frame
-    // ms late, its frames beyond the catch-up withheld.
-    advance(ms) {
-      if (!parameters.manualClock) throw new Error('advance() needs ?clock=manual');
-      pace.advance(ms);
-    },
-    stall(ms) {
-      if (!parameters.manualClock) throw new Error('stall() needs ?clock=manual');
-      pace.stall(ms);
-    },
-    // Every frame from now on costs ms of the time base's work budget.
-    frameCost(ms) {
-      if (!parameters.manualClock) throw new Error('frameCost() needs ?clock=manual');
-      pace.frameCost(ms);
-    },
-    get displayIntervalMs() { return pace.displayIntervalMs; },
-    // The model worker as if on a processor rate times slower (the page's
-    // thread is slowed through the browser's DevTools, which cannot slow a worker).
-    slowModelWorker(rate) { pace.ahead?.slowDown(rate); },
-    // The model worker sent a new start now if the session forgot its frames
-    // ahead, rather than at the next displayed frame (the manual clock).
-    syncModelWorker() { pace.ahead?.startIfForgotten(); },
-    // The session's pace report as the live tab shows it, without opening
-    // the panel (tests and the page's benchmarks).
-    get paceReport() { return kondrelaWindow.session.paceReport(); },
-  };
-  extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);
-  document.documentElement.dataset.ready = 'true';
 }
 
 start();

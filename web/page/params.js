@@ -2,14 +2,16 @@
 // see chooseLanguage), ?clock=manual (a time base that moves only when a test
 // tells it), ?workers=N (the measuring panel's sweep on N workers, 1 to 64,
 // instead of one per core but one), ?model=page|worker (where the frames are
-// computed: in a worker by default, on the page with the manual clock).
+// computed: in a worker by default, on the page with the manual clock),
+// ?test=hooks (what tests look at, window.kondrelaTest; the manual clock
+// brings it too).
 // Every other parameter is left in `settings` for the model's rule book of start settings (voltage, speed,
 // measure, running, pace, follow, seed: session/start_settings.h), which takes
 // or refuses it once the model is loaded (readStartSettings). A malformed
 // value, or a parameter given twice, is ignored with a warning on the console.
 
 export function readParameters(search, warn = console.warn) {
-  const parameters = { language: null, manualClock: false, workers: null, modelWorker: null, settings: [] };
+  const parameters = { language: null, manualClock: false, testHooks: false, workers: null, modelWorker: null, settings: [] };
   const seen = new Set();
   for (const [name, value] of new URLSearchParams(search)) {
     if (seen.has(name)) {
@@ -30,6 +32,10 @@ export function readParameters(search, warn = console.warn) {
         if (/^\d{1,2}$/.test(value) && Number(value) >= 1 && Number(value) <= 64) parameters.workers = Number(value);
         else warn(`Kondrela: ignoring workers "${value}": expected a whole number from 1 to 64.`);
         break;
+      case 'test':
+        if (value === 'hooks') parameters.testHooks = true;
+        else warn(`Kondrela: ignoring test "${value}": expected hooks.`);
+        break;
       case 'model':
         if (value === 'page' || value === 'worker') parameters.modelWorker = value === 'worker';
         else warn(`Kondrela: ignoring model "${value}": expected page or worker.`);
@@ -39,6 +45,7 @@ export function readParameters(search, warn = console.warn) {
     }
   }
   parameters.modelWorker ??= !parameters.manualClock;
+  parameters.testHooks ||= parameters.manualClock;
   return parameters;
 }
 

@@ -1,0 +1,146 @@
+// The page's copy of the module's C interface (session/session_api.h,
+// ahead_api.h, measure/measure_api.h): its bits, fields, sizes and the
+// places of the figures in the blocks it hands out, written as a JavaScript
+// module for web/core/ from the declarations themselves, so that the page
+// cannot drift from them.
+//
+//   kondrela-page-constants OUT.js
+//
+// The blocks hold a single fixed-width type each, so their layout here is
+// their layout in the module.
+
+#include "ahead_api.h"
+#include "measure_api.h"
+#include "session.h"
+#include "session_api.h"
+#include "world.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    long long value;
+};
+
+// A frozen object of name: value pairs.
+void write_object(std::ostream& out, std::string_view comment, std::string_view name, std::initializer_list<Entry> entries)
+{
+    out << "\n// " << comment << "\nexport const " << name << " = Object.freeze({\n";
+    for (const Entry& entry : entries)
+        out << "  " << entry.name << ": " << entry.value << ",\n";
+    out << "});\n";
+}
+
+void write_constant(std::ostream& out, std::string_view comment, std::string_view name, long long value)
+{
+    out << "\n";
+    if (!comment.empty())
+        out << "// " << comment << "\n";
+    out << "export const " << name << " = " << value << ";\n";
+}
+
+// The index of a member in a block of Element, as a typed array of the
+// block's memory counts.
+template <typename Block, typename Element>
+constexpr long long index_of(std::size_t offset)
+{
+    static_assert(std::is_standard_layout_v<Block>);
+    return static_cast<long long>(offset / sizeof(Element));
+}
+
+#define INT_INDEX(Block, member) index_of<Block, std::int32_t>(offsetof(Block, member))
+#define DOUBLE_INDEX(Block, member) index_of<Block, double>(offsetof(Block, member))
+
+std::string module_text()
+{
+    std::ostringstream out;
+    out << "// Made by kondrela-page-constants (tools/page-constants) from the module's C\n"
+           "// interface when the site is built; not to be edited.\n";
+
+    constexpr auto label = [](std::uint32_t bit) { return static_cast<long long>(bit) << kApiValueLabelShift; };
+    write_object(out, "What a call changed, as bits (session_api.h): test them as `c & Changes.field`.", "Changes",
+        {{"field", kApiField}, {"fieldElectrons", kApiFieldElectrons}, {"electrodes", kApiElectrodes},
+            {"readoutsLiveChanged", kApiReadoutsLiveChanged}, {"measurementRestarted", kApiMeasurementRestarted},
+            {"runningChanged", kApiRunningChanged}, {"pictureStateChanged", kApiPictureStateChanged},
+            {"voltageValue", label(kondrela::kVoltageValue)}, {"speedValue", label(kondrela::kSpeedValue)},
+            {"timeValue", label(kondrela::kTimeValue)}, {"passedValue", label(kondrela::kPassedValue)},
+            {"rateValue", label(kondrela::kRateValue)}});
+
+    write_object(out, "The readouts' texts, as `which` of kondrela_readout_text.", "Readout",
+        {{"time", kApiReadoutTime}, {"passed", kApiReadoutPassed}, {"rate", kApiReadoutRate}});
+
+    write_constant(out, "The world's atoms, and its electrons (numbered from 1).", "ATOMS", kondrela::kAtoms);
+    write_constant(out, "", "ELECTRONS", kondrela::kElectrons);
+
+    using Panels = KondrelaElectrodePanels;
+    write_object(out, "The electrode panels' block (KondrelaElectrodePanels): where each figure is, in 32-bit integers.",
+        "PanelsAt",
+        {{"shown", INT_INDEX(Panels, shown)}, {"cellHeight", INT_INDEX(Panels, cell_height)},
+            {"fontPixels", INT_INDEX(Panels, font_pixels)}, {"panelRgb", INT_INDEX(Panels, panel_rgb)},
+            {"edgeRgb", INT_INDEX(Panels, edge_rgb)}, {"signRgb", INT_INDEX(Panels, sign_rgb)},
+            {"negativeEdgeColumn", INT_INDEX(Panels, negative_edge_column)},
+            {"negativeSign", INT_INDEX(Panels, negative_sign)},
+            {"negativeSignLeft", INT_INDEX(Panels, negative_sign_left)},
+            {"positiveEdgeColumn", INT_INDEX(Panels, positive_edge_column)},
+            {"positiveSign", INT_INDEX(Panels, positive_sign)},
+            {"positiveSignLeft", INT_INDEX(Panels, positive_sign_left)}, {"rows", INT_INDEX(Panels, rows)},
+            {"rowTops", INT_INDEX(Panels, row_tops)}, {"largestCell", INT_INDEX(Panels, largest_cell)},
+            {"faceCells", INT_INDEX(Panels, face_cells)},
+            {"size", index_of<Panels, std::int32_t>(sizeof(Panels))}});
+
+    using Drift = KondrelaDriftFigures;
+    write_object(out, "The drift figures' block (KondrelaDriftFigures): where each figure is, in doubles.", "DriftAt",
+        {{"seconds", DOUBLE_INDEX(Drift, seconds)}, {"driftSpeed", DOUBLE_INDEX(Drift, drift_speed)},
+            {"pathSpeed", DOUBLE_INDEX(Drift, path_speed)}, {"ratio", DOUBLE_INDEX(Drift, ratio)},
+            {"impliedCurrent", DOUBLE_INDEX(Drift, implied_current)},
+            {"countedCurrent", DOUBLE_INDEX(Drift, counted_current)},
+            {"followedSeconds", DOUBLE_INDEX(Drift, followed_seconds)},
+            {"followedNetAdvance", DOUBLE_INDEX(Drift, followed_net_advance)},
+            {"followedDriftSpeed", DOUBLE_INDEX(Drift, followed_drift_speed)},
+            {"followedPathSpeed", DOUBLE_INDEX(Drift, followed_path_speed)},
+            {"size", index_of<Drift, double>(sizeof(Drift))}});
+
+    using Span = KondrelaFollowSpan;
+    write_object(out, "A span of the followed electron's marks (KondrelaFollowSpan), in 32-bit integers.", "SpanAt",
+        {{"x", INT_INDEX(Span, x)}, {"y", INT_INDEX(Span, y)}, {"width", INT_INDEX(Span, width)},
+            {"rgb", INT_INDEX(Span, rgb)}, {"size", index_of<Span, std::int32_t>(sizeof(Span))}});
+
+    write_object(out, "What kondrela_take_step answers (ahead_api.h).", "StepOffer",
+        {{"taken", kApiStepTaken}, {"notYet", kApiStepNotYet}, {"outdated", kApiStepOutdated}});
+
+    write_object(out, "The measuring window's settings, as the `field` of sweepLimits and readSweepField.", "SweepField",
+        {{"voltages", kApiSweepVoltages}, {"speeds", kApiSweepSpeeds}, {"runs", kApiSweepRuns},
+            {"warmup", kApiSweepWarmup}, {"seconds", kApiSweepSeconds}, {"seed", kApiSweepSeed}});
+
+    write_object(out, "The live chart's series (measure_api.h).", "LiveSeries",
+        {{"sliding", kApiLiveSliding}, {"cumulative", kApiLiveCumulative}});
+    return out.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kondrela-page-constants OUT.js\n");
+        return 2;
+    }
+    std::ofstream file(argv[1], std::ios::binary);
+    file << module_text();
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "kondrela-page-constants: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
