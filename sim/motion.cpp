@@ -74,7 +74,15 @@ struct TabledPairs {
     {
         return tabled_pair_force(dx, dy);
     }
+#if defined(__wasm__)
+    void all(std::int32_t x, std::int32_t y, const std::int32_t* partner_x, const std::int32_t* partner_y,
+             ForceComponents* pushes) const
+    {
+        tabled_pair_forces<kElectrons>(x, y, partner_x, partner_y, pushes);
+    }
+#else
     void prefetch(std::int32_t dx, std::int32_t dy) const { prefetch_pair_force(dx, dy); }
+#endif
 };
 
 } // namespace

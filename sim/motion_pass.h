@@ -10,7 +10,9 @@ namespace kondrela {
 // source(dx, dy, self) gives the push of the partner at offset (dx, dy), as
 // pair_force<LibmFunctions> would, self being true for the electron itself. A
 // source may also offer prefetch(dx, dy), which is called for every partner
-// before the first push is asked for.
+// before the first push is asked for, or all(x, y, partner_x, partner_y,
+// pushes), which gives the pushes of all partners 1 to kElectrons of an
+// electron at (x, y) at once in place of source(dx, dy, self).
 //
 // The world keeps each partner's push and the last partner's distance, angle
 // and force for the electron that felt them last. Within a pass every
@@ -30,8 +32,16 @@ void add_repulsion_from(World& world, int i, const PairSource& source)
     // memory otherwise, as it cannot tell them from the pair_fx stores.
     Real ax = world.electron_ax[i];
     Real ay = world.electron_ay[i];
+    [[maybe_unused]] ForceComponents pushes[kElectrons + 1];
+    constexpr bool kAllAtOnce = requires { source.all(x, y, world.electron_x, world.electron_y, pushes); };
+    if constexpr (kAllAtOnce)
+        source.all(x, y, world.electron_x, world.electron_y, pushes);
     for (int j = 1; j <= kElectrons; ++j) {
-        const ForceComponents push = source(sub32(x, world.electron_x[j]), sub32(y, world.electron_y[j]), j == i);
+        ForceComponents push;
+        if constexpr (kAllAtOnce)
+            push = pushes[j];
+        else
+            push = source(sub32(x, world.electron_x[j]), sub32(y, world.electron_y[j]), j == i);
         if constexpr (KeepPartners) {
             world.pair_fx[j] = push.fx;
             world.pair_fy[j] = push.fy;

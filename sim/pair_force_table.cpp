@@ -28,6 +28,10 @@ const bool large_pages_requested = [] {
 ForceComponents fill(Entry& entry, std::int32_t a, std::int32_t b)
 {
     const PairForce pair = pair_force<LibmFunctions>(a, b, false);
+#if defined(__wasm__)
+    entry.fx = std::bit_cast<std::uint64_t>(pair.fx) ^ kEmptyFx;
+    entry.fy = std::bit_cast<std::uint64_t>(pair.fy);
+#else
     std::uint8_t expected = kEmpty;
     if (state_of(entry).compare_exchange_strong(expected, kWriting, std::memory_order_acquire,
                                                 std::memory_order_relaxed)) {
@@ -35,6 +39,7 @@ ForceComponents fill(Entry& entry, std::int32_t a, std::int32_t b)
         std::memcpy(entry.fy, &pair.fy, kStoredBytes);
         state_of(entry).store(kReady, std::memory_order_release);
     }
+#endif
     return {pair.fx, pair.fy};
 }
 
@@ -52,7 +57,7 @@ void fill_pair_force_table()
     for (std::int32_t b = 0; b < kHeight; ++b)
         for (std::int32_t a = 0; a < kWidth; ++a) {
             Entry& entry = entry_at(a, b);
-            if (state_of(entry).load(std::memory_order_acquire) != kReady)
+            if (!is_ready(entry))
                 fill(entry, a, b);
         }
 }

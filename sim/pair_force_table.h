@@ -21,6 +21,7 @@
 #include "repulsion.h"
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -54,6 +55,30 @@ constexpr std::size_t kStoredBytes = std::numeric_limits<Real>::digits == 64 ? 1
 constexpr std::size_t kStoredBytes = sizeof(Real);
 #endif
 
+#if defined(__wasm__)
+// The module runs on one thread (each of the page's workers has an instance
+// of its own), so an entry needs no state byte to be claimed by: its two
+// doubles alone, 16 bytes, four to a cache line, make the table a quarter
+// smaller and let more of it stay in the caches and the address translation
+// buffers. An entry left empty is all zero bits. The x component is kept
+// with its bits exclusive-or'ed with those of a signalling NaN, which no
+// arithmetic produces and no push is, so a filled entry is never zero there.
+struct Entry {
+    std::uint64_t fx;
+    std::uint64_t fy;
+};
+constexpr std::uint64_t kEmptyFx = 0x7ff4'0000'0000'0000;
+static_assert(sizeof(Real) == sizeof(std::uint64_t));
+
+inline bool is_ready(const Entry& entry)
+{
+    return entry.fx != 0;
+}
+inline ForceComponents read(const Entry& entry)
+{
+    return {std::bit_cast<Real>(entry.fx ^ kEmptyFx), std::bit_cast<Real>(entry.fy)};
+}
+#else
 enum State : std::uint8_t { kEmpty = 0, kWriting = 1, kReady = 2 };
 
 // A plain byte, read and written only through std::atomic_ref: an array of
@@ -70,6 +95,7 @@ inline std::atomic_ref<std::uint8_t> state_of(Entry& entry)
 {
     return std::atomic_ref<std::uint8_t>(entry.state);
 }
+#endif
 
 constexpr std::int32_t kWidth = kTableReachX + 1;
 constexpr std::int32_t kHeight = kTableReachY + 1;
@@ -77,7 +103,7 @@ constexpr std::int32_t kHeight = kTableReachY + 1;
 // Entries are packed so that none crosses a cache line: a pass reads 32,400
 // of them scattered over the table, and each that crossed would cost a
 // second line from memory. With 21-byte entries three share a line and one
-// byte is left over.
+// byte is left over; the module's 16-byte entries fill a line four at a time.
 constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kEntriesPerLine = sizeof(Entry) <= kCacheLine / 2 ? kCacheLine / sizeof(Entry) : 1;
 struct alignas(kEntriesPerLine > 1 ? kCacheLine : alignof(Entry)) Line {
@@ -118,6 +144,64 @@ inline Real unpack(const unsigned char* bytes)
     value = 0;
     std::memcpy(&value, bytes, kStoredBytes);
     return value;
+}
+
+#if !defined(__wasm__)
+inline bool is_ready(Entry& entry)
+{
+    return state_of(entry).load(std::memory_order_acquire) == kReady;
+}
+inline ForceComponents read(const Entry& entry)
+{
+    return {unpack(entry.fx), unpack(entry.fy)};
+}
+#endif
+
+// For tabled_pair_forces, which reads entries into the place of their pushes
+// before it looks at them: a push's place holds an entry's bytes, but is
+// only read through these.
+static_assert(sizeof(Entry) <= sizeof(ForceComponents));
+inline void copy_entry(ForceComponents& place, const Entry& entry)
+{
+#if defined(__wasm__)
+    std::memcpy(&place, &entry, sizeof entry);
+#else
+    // The values are read only once the state says they are published.
+    Entry copy{};
+    copy.state = state_of(const_cast<Entry&>(entry)).load(std::memory_order_acquire);
+    if (copy.state == kReady) {
+        std::memcpy(copy.fx, entry.fx, kStoredBytes);
+        std::memcpy(copy.fy, entry.fy, kStoredBytes);
+    }
+    std::memcpy(&place, &copy, sizeof copy);
+#endif
+}
+inline bool copied_entry_ready(const ForceComponents& place)
+{
+    Entry copy;
+    std::memcpy(&copy, &place, sizeof copy);
+#if defined(__wasm__)
+    return is_ready(copy);
+#else
+    return copy.state == kReady;
+#endif
+}
+inline ForceComponents read_copied_entry(const ForceComponents& place)
+{
+    Entry copy;
+    std::memcpy(&copy, &place, sizeof copy);
+    return read(copy);
+}
+
+// value, or its negation where negate is true.
+inline Real negated_if(Real value, bool negate)
+{
+#if defined(__wasm__)
+    // Without a branch: which partners need it is as good as random.
+    return std::bit_cast<Real>(std::bit_cast<std::uint64_t>(value) ^ (std::uint64_t{negate} << 63));
+#else
+    return negate ? -value : value;
+#endif
 }
 
 // Computes the entry of offset (a, b), a and b at least 0, and publishes it
@@ -172,9 +256,8 @@ inline ForceComponents tabled_pair_force(std::int32_t dx, std::int32_t dy)
         return compute_directly(dx, dy);
     Entry& entry = *found;
     ForceComponents push;
-    if (state_of(entry).load(std::memory_order_acquire) == kReady) {
-        push.fx = unpack(entry.fx);
-        push.fy = unpack(entry.fy);
+    if (is_ready(entry)) {
+        push = read(entry);
     } else {
         push = fill(entry, dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
     }
@@ -184,6 +267,51 @@ inline ForceComponents tabled_pair_force(std::int32_t dx, std::int32_t dy)
     if (dy < 0)
         push.fy = -push.fy;
     return push;
+}
+
+// The pushes of the partners 1 to Count of an electron at (x, y), partner j
+// at (partner_x[j], partner_y[j]), into pushes[j]: each as
+// tabled_pair_force(x - partner_x[j], y - partner_y[j]) gives it. The reads
+// are taken in three rounds: every partner's entry is located first, then all
+// entries are read, then they are checked and given their signs. No read then
+// waits for another or for a branch on the data, so the processor has many
+// of them under way at once even where nothing can announce them
+// (WebAssembly).
+template <int Count>
+void tabled_pair_forces(std::int32_t x, std::int32_t y, const std::int32_t* partner_x,
+                        const std::int32_t* partner_y, ForceComponents* pushes)
+{
+    using namespace pair_table;
+    std::uint32_t index[Count + 1];
+    bool beyond[Count + 1];
+    for (int j = 1; j <= Count; ++j) {
+        const std::int32_t dx = sub32(x, partner_x[j]);
+        const std::int32_t dy = sub32(y, partner_y[j]);
+        const std::int64_t a = dx < 0 ? -static_cast<std::int64_t>(dx) : dx;
+        const std::int64_t b = dy < 0 ? -static_cast<std::int64_t>(dy) : dy;
+        beyond[j] = a > kTableReachX || b > kTableReachY;
+        // An offset beyond the table reads the entry of (0, 0) and leaves it.
+        index[j] = beyond[j] ? 0 : static_cast<std::uint32_t>(b * kWidth + a);
+    }
+    for (int j = 1; j <= Count; ++j)
+        copy_entry(pushes[j], lines[index[j] / kEntriesPerLine].entries[index[j] % kEntriesPerLine]);
+    for (int j = 1; j <= Count; ++j) {
+        const std::int32_t dx = sub32(x, partner_x[j]);
+        const std::int32_t dy = sub32(y, partner_y[j]);
+        if (beyond[j]) [[unlikely]] {
+            pushes[j] = compute_directly(dx, dy);
+            continue;
+        }
+        if (!copied_entry_ready(pushes[j])) [[unlikely]] {
+            pushes[j] = fill(lines[index[j] / kEntriesPerLine].entries[index[j] % kEntriesPerLine],
+                             static_cast<std::int32_t>(index[j] % kWidth), static_cast<std::int32_t>(index[j] / kWidth));
+        } else {
+            pushes[j] = read_copied_entry(pushes[j]);
+        }
+        // Negation only flips the sign bit, so this is as exact as the entry.
+        pushes[j].fx = negated_if(pushes[j].fx, dx < 0 && dy != 0);
+        pushes[j].fy = negated_if(pushes[j].fy, dy < 0);
+    }
 }
 
 } // namespace kondrela

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,53 @@ TEST_P(EveryOffset, GivesTheDirectPushBitForBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryOffset, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param_info) { return param_info.param ? "Filled" : "Cold"; });
+
+// All partners of an electron at once, as the module's pass reads them:
+// every signed offset within reach and some beyond, 180 to a call, the ones
+// beyond and the same entry twice among those within.
+class EveryOffsetGathered : public ::testing::TestWithParam<bool> {};
+
+TEST_P(EveryOffsetGathered, GivesTheDirectPushBitForBit)
+{
+    if (GetParam())
+        fill_pair_force_table();
+    constexpr int kPartners = 180;
+    // The four signs of one entry first, so that on a cold table all four
+    // find it empty within one call.
+    std::vector<std::array<std::int32_t, 2>> offsets = {{5, 7}, {-5, 7}, {5, -7}, {-5, -7}};
+    for (std::int32_t dy = -kTableReachY - 1; dy <= kTableReachY + 1; ++dy)
+        for (std::int32_t dx = -kTableReachX - 2; dx <= kTableReachX + 2; ++dx)
+            offsets.push_back({dx, dy});
+    offsets.push_back({40000, -30000});
+    offsets.push_back({-46340, 46340});
+    // The last call is filled up with offsets from the start.
+    for (std::size_t k = 0; offsets.size() % kPartners != 0; ++k)
+        offsets.push_back(offsets[k]);
+    // The electron sits at (x, y); partner j at (x - dx, y - dy).
+    const std::int32_t x = 300;
+    const std::int32_t y = -200;
+    for (std::size_t first = 0; first < offsets.size(); first += kPartners) {
+        std::int32_t partner_x[kPartners + 1] = {};
+        std::int32_t partner_y[kPartners + 1] = {};
+        for (int j = 1; j <= kPartners; ++j) {
+            const auto& offset = offsets[first + static_cast<std::size_t>(j - 1)];
+            partner_x[j] = x - offset[0];
+            partner_y[j] = y - offset[1];
+        }
+        ForceComponents pushes[kPartners + 1];
+        tabled_pair_forces<kPartners>(x, y, partner_x, partner_y, pushes);
+        for (int j = 1; j <= kPartners; ++j) {
+            const std::int32_t dx = x - partner_x[j];
+            const std::int32_t dy = y - partner_y[j];
+            const PairForce direct = pair_force<LibmFunctions>(dx, dy, false);
+            ASSERT_TRUE(same_bits(pushes[j].fx, direct.fx) && same_bits(pushes[j].fy, direct.fy))
+                << "offset (" << dx << ", " << dy << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryOffsetGathered, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& param_info) { return param_info.param ? "Filled" : "Cold"; });
 
 TEST(PairForceTable, OffsetsBeyondItsReachAreComputedDirectly)

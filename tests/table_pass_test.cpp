@@ -117,6 +117,23 @@ void simulate_frame_with_memo(World& world)
     motion_pass_from(world, MemoPairs{});
 }
 
+// The pass the WebAssembly module runs: every partner's push of an electron
+// read from the table at once.
+struct GatheredPairs {
+    void all(std::int32_t x, std::int32_t y, const std::int32_t* partner_x, const std::int32_t* partner_y,
+             ForceComponents* pushes) const
+    {
+        tabled_pair_forces<kElectrons>(x, y, partner_x, partner_y, pushes);
+    }
+};
+
+void simulate_frame_gathered(World& world)
+{
+    place_atoms(world);
+    thermal_hops(world);
+    motion_pass_from(world, GatheredPairs{});
+}
+
 // Worlds anywhere a running program can leave them at the start of a frame,
 // and some beyond: electrons in tight clusters, stacked on one spot, at and
 // beyond the walls, a few far outside the field (offsets beyond the table);
@@ -275,11 +292,14 @@ TEST(TablePass, MatchesTheDirectComputationOnThousandsOfStates)
     StateMaker maker(20261216);
     for (int state = 0; state < 3000; ++state) {
         World tabled = maker.make();
+        World gathered = tabled;
         World memoised = tabled;
         for (int frame = 0; frame < 2; ++frame) {
             simulate_frame(tabled);
+            simulate_frame_gathered(gathered);
             simulate_frame_with_memo(memoised);
             ASSERT_EQ(first_difference(tabled, memoised), "") << "state " << state << ", frame " << frame;
+            ASSERT_EQ(first_difference(gathered, memoised), "") << "gathered, state " << state << ", frame " << frame;
         }
     }
 }
@@ -299,6 +319,8 @@ void PrintTo(const LongRun& run, std::ostream* out)
 
 class TablePassLongRun : public ::testing::TestWithParam<LongRun> {};
 
+// Both ways of reading the table: partner by partner (the desktop's) and all
+// partners of an electron at once (the module's).
 TEST_P(TablePassLongRun, MatchesTheDirectComputationAfterEveryFrame)
 {
     World tabled{};
@@ -308,17 +330,20 @@ TEST_P(TablePassLongRun, MatchesTheDirectComputationAfterEveryFrame)
     tabled.random_state = 0x5eed0000u + static_cast<std::uint32_t>(GetParam().voltage);
     seed_electrons(tabled);
     apply_voltage(tabled, GetParam().voltage);
+    World gathered = tabled;
     World memoised = tabled;
     for (int frame = 0; frame < 20000; ++frame) {
-        for (World* world : {&tabled, &memoised}) {
+        for (World* world : {&tabled, &gathered, &memoised}) {
             if (frame % 10 == 0)
                 clock_tick(*world);
         }
         simulate_frame(tabled);
+        simulate_frame_gathered(gathered);
         simulate_frame_with_memo(memoised);
-        readout_step(tabled, GetParam().measuring);
-        readout_step(memoised, GetParam().measuring);
+        for (World* world : {&tabled, &gathered, &memoised})
+            readout_step(*world, GetParam().measuring);
         ASSERT_EQ(first_difference(tabled, memoised), "") << "frame " << frame;
+        ASSERT_EQ(first_difference(gathered, memoised), "") << "gathered, frame " << frame;
     }
 }
 
