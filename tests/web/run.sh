@@ -27,8 +27,15 @@ server=$!
 trap 'kill "$server" 2> /dev/null; wait "$server" 2> /dev/null; rm -f "$address_file"' EXIT
 for _ in $(seq 50); do [[ -s "$address_file" ]] && break; sleep 0.1; done
 address="$(head -n 1 "$address_file")kondrela/"
-echo "== web page tests at $address"
-KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build" \
-  node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs tests/web/input.test.mjs \
-    tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/serve.test.mjs tests/web/long-run.test.mjs tests/web/languages.test.mjs \
-    tests/web/worksheet.test.mjs
+export KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build"
+# Those that measure the page's pace, wait for real time to pass, or build a
+# site of their own: one at a time, with nothing beside them.
+echo "== web page tests at $address, one at a time"
+node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs \
+  tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/long-run.test.mjs
+# The rest move the page only on its manual clock (or ask the server alone),
+# each file in a browser of its own and writing no shared file: two side by
+# side.
+echo "== web page tests at $address, two side by side"
+node --test --test-concurrency=2 "${@:2}" tests/web/input.test.mjs tests/web/languages.test.mjs \
+  tests/web/worksheet.test.mjs tests/web/serve.test.mjs
