@@ -54,6 +54,7 @@ void kondrela_live_clear()
 }
 
 double kondrela_live_window_seconds() { return live().trace.window_seconds(); }
+std::int32_t kondrela_live_sample_interval_ms() { return kondrela::kLiveSampleIntervalMs; }
 double kondrela_live_seconds() { return last().seconds; }
 double kondrela_live_cumulative() { return last().cumulative; }
 double kondrela_live_sliding() { return last().sliding; }

@@ -51,7 +51,7 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
     setTexts();
     clear();
 
-    sample_timer_.setInterval(kSampleInterval);
+    sample_timer_.setInterval(kondrela::kLiveSampleIntervalMs);
     connect(&sample_timer_, &QTimer::timeout, this, &LiveCurrentChart::sampleMeasurement);
     if (form_) {
         connect(form_, &MainWindow::measurementRestarted, this, [this] {

@@ -23,8 +23,6 @@ class LiveCurrentChart : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kSampleInterval = 250;  // ms between samples
-
     // Draws into `view` and writes the readout into `status`, which stay the
     // caller's; follows the measurement of `form`.
     LiveCurrentChart(QChartView* view, QLabel* status, MainWindow* form);

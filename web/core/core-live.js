@@ -4,6 +4,7 @@
 //   liveSample(seconds, passed)   a sample; true when it added a point (a clock
 //                                 that went back starts trace and chart anew)
 //   liveClear(), liveWindowSeconds()
+//   liveSampleIntervalMs()        ms between samples while the chart is shown
 //   livePoint()                   the last { seconds, cumulative, sliding }
 //   livePoints()                  the points the chart shows, oldest first
 //   liveAxes()                    { time: { low, high }, rate: { low, high } }
@@ -13,6 +14,7 @@ export function liveMethods(api) {
     liveSample: (seconds, passed) => api.kondrela_live_sample(seconds, passed) !== 0,
     liveClear: () => api.kondrela_live_clear(),
     liveWindowSeconds: () => api.kondrela_live_window_seconds(),
+    liveSampleIntervalMs: () => api.kondrela_live_sample_interval_ms(),
 
     livePoint: () => ({
       seconds: api.kondrela_live_seconds(),

@@ -5,8 +5,6 @@
 import { drawChart } from './chart.js';
 import { make, makeSvg } from './dom.js';
 
-const kSampleInterval = 250;     // ms between samples of the live current (the desktop's)
-
 export class LiveTab {
   // panel: the panel's core, tr, page (its own texts), number, fixed and
   // widgetText; measurement() the page's { measuring, elapsed, passed }.
@@ -31,7 +29,7 @@ export class LiveTab {
 
   startSampling() {
     if (this.sampleTimer) return;
-    this.sampleTimer = setInterval(() => this.sampleMeasurement(), kSampleInterval);
+    this.sampleTimer = setInterval(() => this.sampleMeasurement(), this.core.liveSampleIntervalMs());
     this.sampleMeasurement();
   }
 
