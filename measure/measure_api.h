@@ -105,9 +105,18 @@ double KONDRELA_EXPORT(kondrela_run_passed)();
 double KONDRELA_EXPORT(kondrela_run_seconds)();
 double KONDRELA_EXPORT(kondrela_run_electrons_per_second)();
 
-// The live current (measure/live_current_trace.h) of the page's own
-// measurement. kondrela_live_sample returns 1 when the sample added a point.
-std::int32_t KONDRELA_EXPORT(kondrela_live_sample)(double seconds, double passed);
+// What a sample of the live current did (measure/live_current.h's Sampled).
+enum : std::int32_t {
+    kApiLiveIdle = 0,
+    kApiLiveUnchanged = 1,
+    kApiLiveStarted = 2,
+    kApiLiveAdded = 3,
+};
+
+// The live current (measure/live_current.h) of the page's own measurement:
+// a sample of it (measuring: 1 while the page measures), what it did
+// returned; kondrela_live_clear when the measurement started again.
+std::int32_t KONDRELA_EXPORT(kondrela_live_sample)(std::int32_t measuring, double seconds, double passed);
 void KONDRELA_EXPORT(kondrela_live_clear)();
 double KONDRELA_EXPORT(kondrela_live_window_seconds)();
 // Milliseconds between samples while the live chart is shown (kLiveSampleIntervalMs).

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include <chart_rules.h>
+#include <live_current.h>
 #include <live_current_trace.h>
 
 #include <QObject>
@@ -43,7 +44,6 @@ public:
     static QString driftText(const kondrela::Session& session);
 
 private:
-    void clear();
     void setTexts();
     void showReadout(const kondrela::LiveCurrentTrace::Point& point, const MainWindow::MeasurementState& state);
     void showPlot();
@@ -51,9 +51,7 @@ private:
     QPointer<MainWindow> form_;
     QLabel* status_;
     QTimer sample_timer_;
-    kondrela::LiveCurrentTrace trace_;
-    kondrela::LiveCurrentPlot plot_;
-    bool was_measuring_ = false;
+    kondrela::LiveCurrent live_;
     QChart* chart_ = nullptr;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;

@@ -122,6 +122,7 @@ export const Changes = Object.freeze({
 });
 
 export { SweepField } from './core-sweep.js';
+export { LiveSampled } from './core-live.js';
 
 const ELECTRONS = 180;
 const ATOMS = 180;
