@@ -3,28 +3,22 @@
 
 #include "measure_api.h"
 
-#include "chart_rules.h"
-#include "live_current_trace.h"
+#include "live_current.h"
 
 #include <cstddef>
 
 namespace {
 
-struct Live {
-    kondrela::LiveCurrentTrace trace;
-    kondrela::LiveCurrentPlot plot;
-};
-
-Live& live()
+kondrela::LiveCurrent& live()
 {
-    static Live the_live;
+    static kondrela::LiveCurrent the_live;
     return the_live;
 }
 
 // A point of the chart; an empty one for no such point.
 kondrela::LiveCurrentTrace::Point point_of(std::int32_t point)
 {
-    const auto& points = live().plot.points();
+    const auto& points = live().plot().points();
     if (point < 0 || static_cast<std::size_t>(point) >= points.size())
         return {};
     return points[static_cast<std::size_t>(point)];
@@ -32,38 +26,36 @@ kondrela::LiveCurrentTrace::Point point_of(std::int32_t point)
 
 kondrela::LiveCurrentTrace::Point last()
 {
-    return live().trace.empty() ? kondrela::LiveCurrentTrace::Point{} : live().trace.last();
+    return live().trace().empty() ? kondrela::LiveCurrentTrace::Point{} : live().trace().last();
 }
 
 } // namespace
 
 extern "C" {
 
-std::int32_t kondrela_live_sample(double seconds, double passed)
+std::int32_t kondrela_live_sample(std::int32_t measuring, double seconds, double passed)
 {
-    if (!live().trace.add_sample(seconds, static_cast<std::int64_t>(passed)))
-        return 0;
-    live().plot.add(live().trace.last());
-    return 1;
+    return static_cast<std::int32_t>(live().sample(measuring != 0, seconds, static_cast<std::int64_t>(passed)));
 }
 
 void kondrela_live_clear()
 {
-    live().trace.clear();
-    live().plot.clear();
+    live().restart();
 }
 
-double kondrela_live_window_seconds() { return live().trace.window_seconds(); }
+double kondrela_live_window_seconds() { return live().trace().window_seconds(); }
+static_assert(static_cast<std::int32_t>(kondrela::LiveCurrent::Sampled::added) == kApiLiveAdded);
+std::int32_t kondrela_live_sample_interval_ms() { return kondrela::kLiveSampleIntervalMs; }
 double kondrela_live_seconds() { return last().seconds; }
 double kondrela_live_cumulative() { return last().cumulative; }
 double kondrela_live_sliding() { return last().sliding; }
 
-std::int32_t kondrela_live_point_count() { return static_cast<std::int32_t>(live().plot.points().size()); }
+std::int32_t kondrela_live_point_count() { return static_cast<std::int32_t>(live().plot().points().size()); }
 double kondrela_live_point_seconds(std::int32_t point) { return point_of(point).seconds; }
 double kondrela_live_point_cumulative(std::int32_t point) { return point_of(point).cumulative; }
 double kondrela_live_point_sliding(std::int32_t point) { return point_of(point).sliding; }
-double kondrela_live_time_low() { return live().plot.time_axis().low; }
-double kondrela_live_time_high() { return live().plot.time_axis().high; }
-double kondrela_live_rate_low() { return live().plot.rate_axis().low; }
-double kondrela_live_rate_high() { return live().plot.rate_axis().high; }
+double kondrela_live_time_low() { return live().plot().time_axis().low; }
+double kondrela_live_time_high() { return live().plot().time_axis().high; }
+double kondrela_live_rate_low() { return live().plot().rate_axis().low; }
+double kondrela_live_rate_high() { return live().plot().rate_axis().high; }
 }

@@ -10,6 +10,11 @@
 
 namespace kondrela {
 
+// How often a front-end samples its measurement into the trace while the
+// live chart is shown: often enough for a smooth line, seldom enough to cost
+// nothing beside the animation.
+inline constexpr int kLiveSampleIntervalMs = 250;
+
 class LiveCurrentTrace {
 public:
     struct Point {

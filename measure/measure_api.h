@@ -74,10 +74,21 @@ std::int32_t KONDRELA_EXPORT(kondrela_sweep_rows_done)();
 // kondrela_sweep_summary_values()[0..2]. Returns the runs summarized.
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_summary)(std::int32_t setting);
 const double* KONDRELA_EXPORT(kondrela_sweep_summary_values)();
+// The summary of the setting that finished last (SweepBook's
+// finished_summaries(), the point the window's chart gets): as
+// kondrela_sweep_summary, its voltage and speed in
+// kondrela_sweep_summary_values()[3..4]. Returns its runs, 0 before any.
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_last_finished)();
 // The plan's rows as measure/sweep_csv.h writes them, header first; only
 // rows with their results. Returns the length; the text is at
 // kondrela_sweep_csv_text() until the next call.
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_csv)();
+// How often the progress of a running sweep is shown, and its bar's steps
+// (measure/sweep_progress.h); the workers of the window's sweep on a
+// computer with `cores` (measure/sweep_limits.h's window_sweep_workers).
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_progress_interval_ms)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_progress_steps)();
+std::int32_t KONDRELA_EXPORT(kondrela_sweep_workers)(std::int32_t cores);
 const char* KONDRELA_EXPORT(kondrela_sweep_csv_text)();
 
 // measure/sweep_progress.h: the share done out of `scale`, and the seconds
@@ -94,11 +105,22 @@ double KONDRELA_EXPORT(kondrela_run_passed)();
 double KONDRELA_EXPORT(kondrela_run_seconds)();
 double KONDRELA_EXPORT(kondrela_run_electrons_per_second)();
 
-// The live current (measure/live_current_trace.h) of the page's own
-// measurement. kondrela_live_sample returns 1 when the sample added a point.
-std::int32_t KONDRELA_EXPORT(kondrela_live_sample)(double seconds, double passed);
+// What a sample of the live current did (measure/live_current.h's Sampled).
+enum : std::int32_t {
+    kApiLiveIdle = 0,
+    kApiLiveUnchanged = 1,
+    kApiLiveStarted = 2,
+    kApiLiveAdded = 3,
+};
+
+// The live current (measure/live_current.h) of the page's own measurement:
+// a sample of it (measuring: 1 while the page measures), what it did
+// returned; kondrela_live_clear when the measurement started again.
+std::int32_t KONDRELA_EXPORT(kondrela_live_sample)(std::int32_t measuring, double seconds, double passed);
 void KONDRELA_EXPORT(kondrela_live_clear)();
 double KONDRELA_EXPORT(kondrela_live_window_seconds)();
+// Milliseconds between samples while the live chart is shown (kLiveSampleIntervalMs).
+std::int32_t KONDRELA_EXPORT(kondrela_live_sample_interval_ms)();
 double KONDRELA_EXPORT(kondrela_live_seconds)();
 double KONDRELA_EXPORT(kondrela_live_cumulative)();
 double KONDRELA_EXPORT(kondrela_live_sliding)();

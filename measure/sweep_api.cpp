@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,7 +38,7 @@ kondrela::SweepBook& book()
     return the_book;
 }
 
-std::array<double, 3> summary_values{};
+std::array<double, 5> summary_values{};
 std::string csv_text;
 
 const kondrela::Limits* limits_of(std::int32_t which)
@@ -190,6 +191,18 @@ std::int32_t kondrela_sweep_summary(std::int32_t setting)
 
 const double* kondrela_sweep_summary_values() { return summary_values.data(); }
 
+std::int32_t kondrela_sweep_last_finished()
+{
+    summary_values = {};
+    const std::vector<kondrela::SettingSummary>& finished = book().finished_summaries();
+    if (finished.empty())
+        return 0;
+    const kondrela::SettingSummary& last = finished.back();
+    summary_values = {last.mean, last.standard_deviation, last.standard_error, static_cast<double>(last.voltage),
+                      static_cast<double>(last.speed)};
+    return last.runs;
+}
+
 std::int32_t kondrela_sweep_csv()
 {
     csv_text = book().csv();
@@ -197,6 +210,10 @@ std::int32_t kondrela_sweep_csv()
 }
 
 const char* kondrela_sweep_csv_text() { return csv_text.c_str(); }
+
+std::int32_t kondrela_sweep_progress_interval_ms() { return kondrela::kSweepProgressIntervalMs; }
+std::int32_t kondrela_sweep_progress_steps() { return kondrela::kSweepProgressSteps; }
+std::int32_t kondrela_sweep_workers(std::int32_t cores) { return kondrela::window_sweep_workers(cores); }
 
 double kondrela_sweep_done_out_of(double frames_run, double total_frames, double seconds_so_far, double scale)
 {

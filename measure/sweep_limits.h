@@ -10,6 +10,14 @@
 
 namespace kondrela {
 
+// The workers of the measuring window's sweep on a computer with `cores`
+// (0 when it does not say): one per core but one, which the window's
+// animation keeps; at least one.
+constexpr int window_sweep_workers(int cores)
+{
+    return cores > 2 ? cores - 1 : 1;
+}
+
 struct Limits {
     std::int64_t lowest = 0;
     std::int64_t highest = 0;

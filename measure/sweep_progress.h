@@ -8,6 +8,11 @@
 
 namespace kondrela {
 
+// How often a front-end shows a running sweep's progress, and the steps of
+// its bar: fine enough that a long sweep's bar moves every update.
+inline constexpr int kSweepProgressIntervalMs = 200;
+inline constexpr int kSweepProgressSteps = 1000;
+
 class SweepProgress {
 public:
     // More frames than the total count as all of them; a sweep with no frames

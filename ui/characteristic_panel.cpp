@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kProgressInterval = 200;  // ms between updates of the progress bar
-constexpr int kProgressSteps = 1000;    // of the progress bar
 const QSize kSavedChartSize(1000, 700);
 
 constexpr const kondrela::SweepLimits& kLimits = kondrela::kWindowSweepLimits;
@@ -71,7 +69,7 @@ CharacteristicPanel::CharacteristicPanel(Ui::MeasuringWindow& form, QWidget* win
     setRange(form_.secondsSpin, kLimits.measuring_seconds);
     setRange(form_.seedSpin, kLimits.seed);
 
-    progress_timer_.setInterval(kProgressInterval);
+    progress_timer_.setInterval(kondrela::kSweepProgressIntervalMs);
     connect(&progress_timer_, &QTimer::timeout, this, &CharacteristicPanel::showProgress);
     connect(form_.startButton, &QPushButton::clicked, this, &CharacteristicPanel::startSweep);
     connect(form_.cancelButton, &QPushButton::clicked, this, &CharacteristicPanel::cancelSweep);
@@ -136,7 +134,7 @@ bool CharacteristicPanel::startSweep()
             Qt::QueuedConnection);
     };
     // One core stays with the animation, so it keeps its pace.
-    const int threads = std::max(1, QThread::idealThreadCount() - 1);
+    const int threads = kondrela::window_sweep_workers(QThread::idealThreadCount());
     runner_ = std::make_unique<kondrela::SweepRunner>(*settings, threads, on_row);
 
     sweep_clock_.start();
@@ -215,8 +213,8 @@ void CharacteristicPanel::showProgress()
     const std::uint64_t done = runner_->frames_run();
     const double elapsed = static_cast<double>(sweep_clock_.elapsed()) / 1000.0;
     const kondrela::SweepProgress progress(done, total, elapsed);
-    form_.progressBar->setRange(0, kProgressSteps);
-    form_.progressBar->setValue(static_cast<int>(progress.done_out_of(kProgressSteps)));
+    form_.progressBar->setRange(0, kondrela::kSweepProgressSteps);
+    form_.progressBar->setValue(static_cast<int>(progress.done_out_of(kondrela::kSweepProgressSteps)));
     // The pace of the first second says little.
     const std::optional<double> left = progress.seconds_left();
     if (left && elapsed >= 1.0) {

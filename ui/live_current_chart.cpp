@@ -49,14 +49,14 @@ LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow*
     chart->legend()->setAlignment(Qt::AlignBottom);
     view->setRenderHint(QPainter::Antialiasing);
     setTexts();
-    clear();
+    showPlot();
 
-    sample_timer_.setInterval(kSampleInterval);
+    sample_timer_.setInterval(kondrela::kLiveSampleIntervalMs);
     connect(&sample_timer_, &QTimer::timeout, this, &LiveCurrentChart::sampleMeasurement);
     if (form_) {
         connect(form_, &MainWindow::measurementRestarted, this, [this] {
-            trace_.clear();
-            clear();
+            live_.restart();
+            showPlot();
         });
     }
 }
@@ -65,7 +65,7 @@ void LiveCurrentChart::setTexts()
 {
     chart_->setTitle(tr("Proud v hlavním okně"));
     cumulative_series_->setName(tr("od začátku měření"));
-    sliding_series_->setName(tr("za posledních %1 s").arg(trace_.window_seconds()));
+    sliding_series_->setName(tr("za posledních %1 s").arg(live_.trace().window_seconds()));
     time_axis_->setTitleText(tr("čas měření (s)"));
     rate_axis_->setTitleText(tr("elektronů za sekundu"));
 }
@@ -78,10 +78,10 @@ void LiveCurrentChart::retranslate()
     if (!form_)
         return;
     const MainWindow::MeasurementState state = form_->measurement();
-    if (!state.measuring || !was_measuring_ || trace_.empty())
+    if (!live_.has_readout(state.measuring))
         status_->setText(tr("Zaškrtněte v hlavním okně „Zapnout měření“."));
     else
-        showReadout(trace_.last(), state);
+        showReadout(live_.trace().last(), state);
 }
 
 void LiveCurrentChart::start()
@@ -95,12 +95,6 @@ void LiveCurrentChart::stop()
     sample_timer_.stop();
 }
 
-void LiveCurrentChart::clear()
-{
-    plot_.clear();
-    showPlot();
-}
-
 // Reads the main window's measurement a few times a second; the frames
 // themselves carry no extra work for this chart.
 void LiveCurrentChart::sampleMeasurement()
@@ -108,23 +102,20 @@ void LiveCurrentChart::sampleMeasurement()
     if (!form_)
         return;
     const MainWindow::MeasurementState state = form_->measurement();
-    if (!state.measuring) {
-        // Unticking the box clears the measurement, so ticking it again starts anew.
-        was_measuring_ = false;
+    switch (live_.sample(state.measuring, state.elapsed, state.passed)) {
+    case kondrela::LiveCurrent::Sampled::idle:
         status_->setText(tr("Zaškrtněte v hlavním okně „Zapnout měření“."));
         return;
-    }
-    if (!was_measuring_) {
-        trace_.clear();
-        clear();
-        was_measuring_ = true;
-    }
-    if (!trace_.add_sample(state.elapsed, state.passed))
+    case kondrela::LiveCurrent::Sampled::unchanged:
         return;
-    const kondrela::LiveCurrentTrace::Point point = trace_.last();
-    plot_.add(point);
-    showPlot();
-    showReadout(point, state);
+    case kondrela::LiveCurrent::Sampled::started:
+        showPlot();
+        return;
+    case kondrela::LiveCurrent::Sampled::added:
+        showPlot();
+        showReadout(live_.trace().last(), state);
+        return;
+    }
 }
 
 void LiveCurrentChart::showReadout(const kondrela::LiveCurrentTrace::Point& point,
@@ -136,7 +127,7 @@ void LiveCurrentChart::showReadout(const kondrela::LiveCurrentTrace::Point& poin
                          .arg(state.passed)
                          .arg(decimal(point.cumulative, 1))
                          .arg(decimal(point.sliding, 1))
-                         .arg(trace_.window_seconds())
+                         .arg(live_.trace().window_seconds())
                      + QLatin1Char(' ') + paceText(state) + QLatin1Char(' ') + driftText(form_->session()));
 }
 
@@ -187,17 +178,17 @@ void LiveCurrentChart::showPlot()
 {
     QList<QPointF> cumulative;
     QList<QPointF> sliding;
-    for (const kondrela::LiveCurrentTrace::Point& point : plot_.points()) {
+    for (const kondrela::LiveCurrentTrace::Point& point : live_.plot().points()) {
         cumulative.append(QPointF(point.seconds, point.cumulative));
         sliding.append(QPointF(point.seconds, point.sliding));
     }
     cumulative_series_->replace(cumulative);
     sliding_series_->replace(sliding);
-    setRoundTicks(time_axis_, plot_.time_axis());
-    setRoundTicks(rate_axis_, plot_.rate_axis());
+    setRoundTicks(time_axis_, live_.plot().time_axis());
+    setRoundTicks(rate_axis_, live_.plot().rate_axis());
 }
 
 const kondrela::LiveCurrentTrace& LiveCurrentChart::trace() const
 {
-    return trace_;
+    return live_.trace();
 }

@@ -7,6 +7,7 @@
 #include "main_window.h"
 
 #include <chart_rules.h>
+#include <live_current.h>
 #include <live_current_trace.h>
 
 #include <QObject>
@@ -23,8 +24,6 @@ class LiveCurrentChart : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kSampleInterval = 250;  // ms between samples
-
     // Draws into `view` and writes the readout into `status`, which stay the
     // caller's; follows the measurement of `form`.
     LiveCurrentChart(QChartView* view, QLabel* status, MainWindow* form);
@@ -45,7 +44,6 @@ public:
     static QString driftText(const kondrela::Session& session);
 
 private:
-    void clear();
     void setTexts();
     void showReadout(const kondrela::LiveCurrentTrace::Point& point, const MainWindow::MeasurementState& state);
     void showPlot();
@@ -53,9 +51,7 @@ private:
     QPointer<MainWindow> form_;
     QLabel* status_;
     QTimer sample_timer_;
-    kondrela::LiveCurrentTrace trace_;
-    kondrela::LiveCurrentPlot plot_;
-    bool was_measuring_ = false;
+    kondrela::LiveCurrent live_;
     QChart* chart_ = nullptr;
     QLineSeries* cumulative_series_ = nullptr;
     QLineSeries* sliding_series_ = nullptr;

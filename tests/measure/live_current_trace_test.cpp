@@ -1,3 +1,4 @@
+#include "live_current.h"
 #include "live_current_trace.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,43 @@ TEST(LiveCurrentTrace, RatesOverTheWholeMeasurementAndTheLastWindow)
     }
     trace.clear();
     EXPECT_TRUE(trace.empty());
+}
+
+// The window's measurement sampled while the chart is shown: when the chart
+// starts anew, takes a point, or asks for a measurement.
+TEST(LiveCurrent, SamplesTheMeasurementAndStartsAnewWhenItDoes)
+{
+    using Sampled = kondrela::LiveCurrent::Sampled;
+    struct Step {
+        const char* what;
+        bool measuring;
+        double seconds;
+        std::int64_t passed;
+        bool restart;  // the window restarted its measurement before the sample
+        Sampled sampled;
+        std::size_t points;
+        bool readout;
+    };
+    const Step steps[] = {
+        {"no measurement", false, 0, 0, false, Sampled::idle, 0, false},
+        {"the box ticked, its clock at 0", true, 0, 0, false, Sampled::started, 0, false},
+        {"its clock moves", true, 0.3, 3, false, Sampled::added, 1, true},
+        {"the clock stands", true, 0.3, 3, false, Sampled::unchanged, 1, true},
+        {"on", true, 0.5, 5, false, Sampled::added, 2, true},
+        {"a new voltage", true, 0.1, 1, true, Sampled::added, 1, true},
+        {"the box unticked", false, 0.1, 1, false, Sampled::idle, 1, false},
+        {"ticked again, with a point at once", true, 0.25, 2, false, Sampled::added, 1, true},
+        {"the reset button, its clock at 0", true, 0, 0, true, Sampled::unchanged, 0, false},
+    };
+    kondrela::LiveCurrent live;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.restart)
+            live.restart();
+        EXPECT_EQ(live.sample(step.measuring, step.seconds, step.passed), step.sampled);
+        EXPECT_EQ(live.plot().points().size(), step.points);
+        EXPECT_EQ(live.has_readout(step.measuring), step.readout);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the number of threads, prompt cancellation, and the summary statistics.
 
 #include "sweep.h"
+#include "sweep_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,18 @@ SweepRow row_of(std::int32_t voltage, std::int32_t speed, double rate)
     row.settings.speed = speed;
     row.result.electrons_per_second = rate;
     return row;
+}
+
+// The window's sweep leaves one core to the window's animation, whatever
+// the computer says of its cores.
+TEST(Sweep, TheWindowsSweepHasOneWorkerPerCoreButOne)
+{
+    const struct {
+        int cores;
+        int workers;
+    } cases[] = {{16, 15}, {4, 3}, {3, 2}, {2, 1}, {1, 1}, {0, 1}, {-1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(window_sweep_workers(c.cores), c.workers) << c.cores << " cores";
 }
 
 TEST(Summary, MeanSampleDeviationAndStandardErrorPerSettingInFirstSeenOrder)

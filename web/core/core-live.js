@@ -1,18 +1,25 @@
 // The live current of the page's own measurement (measure/live_current_trace.h)
 // and the chart that shows it (measure/chart_rules.h's LiveCurrentPlot).
 //
-//   liveSample(seconds, passed)   a sample; true when it added a point (a clock
-//                                 that went back starts trace and chart anew)
-//   liveClear(), liveWindowSeconds()
+//   liveSample(measuring, seconds, passed)   a sample of the page's measurement
+//                                 (measure/live_current.h): LiveSampled.idle (none
+//                                 measured), .unchanged, .started (a new measurement,
+//                                 the chart anew) or .added (a point more)
+//   liveClear()                   the measurement started again
+//   liveWindowSeconds()
+//   liveSampleIntervalMs()        ms between samples while the chart is shown
 //   livePoint()                   the last { seconds, cumulative, sliding }
 //   livePoints()                  the points the chart shows, oldest first
 //   liveAxes()                    { time: { low, high }, rate: { low, high } }
 
+export const LiveSampled = Object.freeze({ idle: 0, unchanged: 1, started: 2, added: 3 });
+
 export function liveMethods(api) {
   return {
-    liveSample: (seconds, passed) => api.kondrela_live_sample(seconds, passed) !== 0,
+    liveSample: (measuring, seconds, passed) => api.kondrela_live_sample(measuring ? 1 : 0, seconds, passed),
     liveClear: () => api.kondrela_live_clear(),
     liveWindowSeconds: () => api.kondrela_live_window_seconds(),
+    liveSampleIntervalMs: () => api.kondrela_live_sample_interval_ms(),
 
     livePoint: () => ({
       seconds: api.kondrela_live_seconds(),

@@ -16,8 +16,14 @@
 //   sweepRowsDone(), sweepFinishedSettings(), sweepFailedSettings()
 //   sweepSummary(setting)            { runs, mean, standardDeviation, standardError }
 //                                    over the runs of the setting done so far
+//   sweepLastFinished()              the setting that finished last, as the window's
+//                                    chart gets it: { voltage, speed, runs, mean,
+//                                    standardDeviation, standardError }, or null
 //   sweepCsv()                       the CSV text of the rows done, as kondrela-sweep
 //                                    writes it
+//   sweepProgressIntervalMs(), sweepProgressSteps()   how often the progress is
+//                                    shown, and the steps of its bar
+//   sweepWorkers(cores)              the window's sweep's workers on so many cores
 //   sweepDoneOutOf(framesRun, totalFrames, seconds, scale), sweepSecondsLeft(
 //     framesRun, totalFrames, seconds)   the progress (seconds left: null when not known)
 
@@ -57,11 +63,22 @@ export function sweepMethods(api, memory) {
       return { runs, mean, standardDeviation, standardError };
     },
 
+    sweepLastFinished() {
+      const runs = api.kondrela_sweep_last_finished();
+      if (runs === 0) return null;
+      const [mean, standardDeviation, standardError, voltage, speed] =
+        memory.doubles(api.kondrela_sweep_summary_values(), 5);
+      return { voltage, speed, runs, mean, standardDeviation, standardError };
+    },
+
     sweepCsv() {
       const length = api.kondrela_sweep_csv();
       return memory.text(api.kondrela_sweep_csv_text(), length);
     },
 
+    sweepProgressIntervalMs: () => api.kondrela_sweep_progress_interval_ms(),
+    sweepProgressSteps: () => api.kondrela_sweep_progress_steps(),
+    sweepWorkers: (cores) => api.kondrela_sweep_workers(Number.isInteger(cores) ? cores : 0),
     sweepDoneOutOf: (framesRun, totalFrames, seconds, scale) =>
       api.kondrela_sweep_done_out_of(framesRun, totalFrames, seconds, scale),
 

@@ -111,6 +111,7 @@ import { sweepMethods } from './core-sweep.js';
 import { ATOMS, DriftAt, ELECTRONS, PanelsAt, Readout, SpanAt } from './core-constants.js';
 
 export { Changes, SweepField } from './core-constants.js';
+export { LiveSampled } from './core-live.js';
 
 export const compileCore = (source = new URL('kondrela-core.wasm', import.meta.url)) => moduleFrom(source);
 

@@ -9,8 +9,6 @@ import { drawChart, pngBlob, svgText } from './chart.js';
 import { download, make, makeSvg, mnemonic } from './dom.js';
 import { Sweep } from './sweep.js';
 
-const kProgressInterval = 200;   // ms between updates of the progress bar
-const kProgressSteps = 1000;
 const kSavedChartSize = { width: 1000, height: 700 };
 
 const kFields = [
@@ -72,7 +70,7 @@ export class CharacteristicTab {
     this.cancelButton = button('cancelButton');
     this.cancelButton.disabled = true;
     buttons.append(this.startButton, this.cancelButton);
-    this.progressBar = make('progress', { id: 'progressBar', max: kProgressSteps, value: 0 });
+    this.progressBar = make('progress', { id: 'progressBar', max: this.core.sweepProgressSteps(), value: 0 });
     this.sweepStatus = make('p', { id: 'sweepStatus', 'aria-live': 'polite' });
     this.exportCsvButton = button('exportCsvButton');
     this.exportChartButton = button('exportChartButton');
@@ -171,7 +169,7 @@ export class CharacteristicTab {
       onEnd: (end) => this.sweepEnded(end),
     });
     this.sweepStarted = performance.now();
-    this.progressTimer = setInterval(() => this.showProgress(), kProgressInterval);
+    this.progressTimer = setInterval(() => this.showProgress(), this.core.sweepProgressIntervalMs());
     this.setControlsEnabled(false);
     this.panel.say(this.sweepStatus, () => this.tr('sweepRunning'));
     this.panel.element.dataset.workers = String(this.sweep.workerCount);
@@ -179,12 +177,12 @@ export class CharacteristicTab {
     return true;
   }
 
+  // A row that finishes its setting brings the setting's point, as the
+  // sweep book has it.
   rowFinished(row, runsDone) {
     if (runsDone !== this.runs) return;
-    const first = Math.floor(row / this.runs) * this.runs;
-    const summary = this.core.sweepSummary(first / this.runs);
-    this.sweepPoints.get(this.core.sweepRowSpeed(first)).set(this.core.sweepRowVoltage(first),
-      { mean: summary.mean, error: summary.standardError });
+    const finished = this.core.sweepLastFinished();
+    this.sweepPoints.get(finished.speed).set(finished.voltage, { mean: finished.mean, error: finished.standardError });
     this.draw();
   }
 
@@ -195,7 +193,7 @@ export class CharacteristicTab {
       this.panel.say(this.sweepStatus, () => this.tr('sweepFailed', message, this.core.sweepFinishedSettings()));
       this.sweepStatus.classList.add('failed');
     } else {
-      this.progressBar.value = kProgressSteps;
+      this.progressBar.value = this.core.sweepProgressSteps();
       this.csvReady = true;
       this.panel.say(this.sweepStatus, () => this.tr('sweepDone',
         this.settingCount, this.runs, this.panel.fixed(seconds, 1)));
@@ -218,7 +216,7 @@ export class CharacteristicTab {
     if (!this.sweepRunning) return;
     const { framesRun, totalFrames } = this.sweep;
     const elapsed = (performance.now() - this.sweepStarted) / 1000;
-    this.progressBar.value = this.core.sweepDoneOutOf(framesRun, totalFrames, elapsed, kProgressSteps);
+    this.progressBar.value = this.core.sweepDoneOutOf(framesRun, totalFrames, elapsed, this.core.sweepProgressSteps());
     // The pace of the first second says little.
     const left = this.core.sweepSecondsLeft(framesRun, totalFrames, elapsed);
     if (left !== null && elapsed >= 1)

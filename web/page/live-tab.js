@@ -2,10 +2,9 @@
 // measurement sampled a few times a second into the module's live current
 // and chart, drawn with the readout under it, and the session's pace report.
 
+import { LiveSampled } from '../core/kondrela-core.js';
 import { drawChart } from './chart.js';
 import { make, makeSvg } from './dom.js';
-
-const kSampleInterval = 250;     // ms between samples of the live current (the desktop's)
 
 export class LiveTab {
   // panel: the panel's core, tr, page (its own texts), number, fixed and
@@ -15,7 +14,6 @@ export class LiveTab {
     this.core = panel.core;
     this.measurement = measurement;
     this.tr = panel.tr;
-    this.wasMeasuring = false;
     this.build();
     this.draw();
   }
@@ -31,7 +29,7 @@ export class LiveTab {
 
   startSampling() {
     if (this.sampleTimer) return;
-    this.sampleTimer = setInterval(() => this.sampleMeasurement(), kSampleInterval);
+    this.sampleTimer = setInterval(() => this.sampleMeasurement(), this.core.liveSampleIntervalMs());
     this.sampleMeasurement();
   }
 
@@ -46,22 +44,16 @@ export class LiveTab {
     this.draw();
   }
 
+  // When to sample and to start anew is the module's (measure/live_current.h).
   sampleMeasurement() {
     this.showPace();
     const state = this.measurement();
-    if (!state.measuring) {
-      // Unticking the box clears the measurement, so ticking it again starts anew.
-      this.wasMeasuring = false;
-      this.panel.say(this.status, () => this.tr('liveIdle'));
-      return;
-    }
-    if (!this.wasMeasuring) {
-      this.measurementRestarted();
-      this.wasMeasuring = true;
-    }
-    if (!this.core.liveSample(state.elapsed, state.passed)) return;
-    const point = this.core.livePoint();
+    const sampled = this.core.liveSample(state.measuring, state.elapsed, state.passed);
+    if (sampled === LiveSampled.idle) this.panel.say(this.status, () => this.tr('liveIdle'));
+    if (sampled === LiveSampled.idle || sampled === LiveSampled.unchanged) return;
     this.draw();
+    if (sampled !== LiveSampled.added) return;
+    const point = this.core.livePoint();
     const { fixed, number } = this.panel;
     this.panel.say(this.status, () => this.tr('liveReadouts',
       fixed(point.seconds, 1), state.passed, fixed(point.cumulative, 1), fixed(point.sliding, 1),

@@ -33,7 +33,7 @@ export class MeasuringPanel {
     this.widgets = measuring.widgets;
     this.title = tr.form('MeasuringWindow', { text: measuring.title, translated: true });
     this.formatNumbers();
-    this.build({ measurement, workers: workers ?? Math.max(1, (navigator.hardwareConcurrency || 2) - 1) });
+    this.build({ measurement, workers: workers ?? core.sweepWorkers(navigator.hardwareConcurrency) });
     this.listen();
   }
 
