@@ -10,6 +10,7 @@
 // their layout in the module.
 
 #include "ahead_api.h"
+#include "live_current.h"
 #include "measure_api.h"
 #include "session.h"
 #include "session_api.h"
@@ -121,6 +122,12 @@ std::string module_text()
     write_object(out, "The measuring window's settings, as the `field` of sweepLimits and readSweepField.", "SweepField",
         {{"voltages", kApiSweepVoltages}, {"speeds", kApiSweepSpeeds}, {"runs", kApiSweepRuns},
             {"warmup", kApiSweepWarmup}, {"seconds", kApiSweepSeconds}, {"seed", kApiSweepSeed}});
+
+    using Sampled = kondrela::LiveCurrent::Sampled;
+    write_object(out, "What a sample of the live chart did (measure/live_current.h), as kondrela_live_sample answers.",
+        "LiveSampled",
+        {{"idle", static_cast<long long>(Sampled::idle)}, {"unchanged", static_cast<long long>(Sampled::unchanged)},
+            {"started", static_cast<long long>(Sampled::started)}, {"added", static_cast<long long>(Sampled::added)}});
 
     write_object(out, "The live chart's series (measure_api.h).", "LiveSeries",
         {{"sliding", kApiLiveSliding}, {"cumulative", kApiLiveCumulative}});

@@ -12,8 +12,6 @@
 //   livePoints()                  the points the chart shows, oldest first
 //   liveAxes()                    { time: { low, high }, rate: { low, high } }
 
-export const LiveSampled = Object.freeze({ idle: 0, unchanged: 1, started: 2, added: 3 });
-
 export function liveMethods(api) {
   return {
     liveSample: (measuring, seconds, passed) => api.kondrela_live_sample(measuring ? 1 : 0, seconds, passed),

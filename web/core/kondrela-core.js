@@ -110,8 +110,7 @@ import { sweepMethods } from './core-sweep.js';
 // from its declarations when the site is built (tools/page-constants).
 import { ATOMS, DriftAt, ELECTRONS, PanelsAt, Readout, SpanAt } from './core-constants.js';
 
-export { Changes, SweepField } from './core-constants.js';
-export { LiveSampled } from './core-live.js';
+export { Changes, LiveSampled, SweepField } from './core-constants.js';
 
 export const compileCore = (source = new URL('kondrela-core.wasm', import.meta.url)) => moduleFrom(source);
 
