@@ -77,6 +77,8 @@ async function sweepVersions(page) {
   const versions = [];
   const reading = new Promise((resolve) => {
     page.on('worker', async function read(worker) {
+      // The model worker, which may start meanwhile, tells no release.
+      if (!new URL(worker.url()).pathname.endsWith('/sweep-worker.js')) return;
       const version = await worker.evaluate(() => new Promise((done) => {
         const poll = () => (self.kondrelaRelease !== undefined ? done(self.kondrelaRelease?.version ?? null) : setTimeout(poll, 10));
         poll();

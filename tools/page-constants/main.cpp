@@ -1,5 +1,5 @@
-// The page's copy of the module's C interface (session/session_api.h,
-// ahead_api.h, measure/measure_api.h): its bits, fields, sizes and the
+// The page's copy of the module's C interface (api/session_api.h,
+// ahead_api.h, api/measure_api.h): its bits, fields, sizes and the
 // places of the figures in the blocks it hands out, written as a JavaScript
 // module for web/core/ from the declarations themselves, so that the page
 // cannot drift from them.

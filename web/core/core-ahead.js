@@ -1,4 +1,4 @@
-// Frames ahead computed by another instance of the module (session/ahead_api.h):
+// Frames ahead computed by another instance of the module (api/ahead_api.h):
 // the page's session hands its start to the model worker, whose session
 // computes the steps that follow; the page offers each back to its session.
 // Both ends are the same module, so the bytes mean the same to both.

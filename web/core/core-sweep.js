@@ -1,4 +1,4 @@
-// The characteristic's sweep in the module (measure/measure_api.h): its
+// The characteristic's sweep in the module (api/measure_api.h): its
 // fields read as the window reads them, its book (measure/sweep_book.h)
 // and its progress.
 //

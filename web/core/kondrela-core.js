@@ -88,7 +88,7 @@
 // the current state after every call (take them again after a call if you
 // keep them long; they are renewed should the memory ever grow).
 //
-// The measuring window's code (measure/measure_api.h), beside the session,
+// The measuring window's code (api/measure_api.h), beside the session,
 // each job in a file of its own beside this one (their methods are this
 // object's): the sweep's fields, book and progress (core-sweep.js), one
 // headless run (core-run.js), the live current and its chart (core-live.js),
@@ -198,7 +198,7 @@ class Core {
   readoutsLive() { return this.#api.kondrela_readouts_live() !== 0; }
   signsShown() { return this.#api.kondrela_signs_shown() !== 0; }
   signScale() { return this.#api.kondrela_sign_scale(); }
-  // The block's layout is KondrelaElectrodePanels in session/session_api.h.
+  // The block's layout is KondrelaElectrodePanels in api/session_api.h.
   devicePixels(logical, ratio) { return this.#api.kondrela_device_pixels(logical, ratio); }
 
   electrodePanels(cellHeightAt) {

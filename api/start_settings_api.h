@@ -1,5 +1,5 @@
 #pragma once
-// The start settings (start_settings.h) as C functions for the web page,
+// The start settings (session/start_settings.h) as C functions for the web page,
 // beside the session's (session_api.h) and over the same session. The page
 // hands each of its link's parameters here; the ones taken wait for the
 // start-up. Texts cross in the block of kondrela_start_text(), UTF-8.

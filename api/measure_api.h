@@ -1,6 +1,6 @@
 #pragma once
 // The measuring window's code as plain C functions, beside the session's
-// (session/session_api.h), for the web page's measuring panel and its
+// (api/session_api.h), for the web page's measuring panel and its
 // workers in WebAssembly: the settings read with the window's limits by the
 // same parser, the sweep's book (measure/sweep_book.h: rows in their order,
 // results, summaries, CSV) and progress (sweep_api.cpp), one headless run

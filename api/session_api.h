@@ -65,7 +65,7 @@ std::uint32_t KONDRELA_EXPORT(kondrela_refresh_readouts)();
 // UTF-8 bytes; the caller writes them into kondrela_text_buffer() first.
 void KONDRELA_EXPORT(kondrela_set_decimal_separator)(std::int32_t size);
 // The language tag whose numbers the window in a language writes
-// (kondrela::number_format_tag, number_locale.h): the language's name and the
+// (kondrela::number_format_tag, session/number_locale.h): the language's name and the
 // regional settings' locale name written one after the other into the text
 // buffer; the tag written there, returns its length (0: the window's
 // language is none).
@@ -93,12 +93,12 @@ std::int32_t KONDRELA_EXPORT(kondrela_readouts_live)();
 std::int32_t KONDRELA_EXPORT(kondrela_signs_shown)();
 std::int32_t KONDRELA_EXPORT(kondrela_sign_scale)();
 
-// The electrode panels as the session has them (electrode_signs.h), for a
+// The electrode panels as the session has them (session/electrode_signs.h), for a
 // front-end that draws them itself: 32-bit integers in this order. The block
 // stays at one address. Its last part, the sign face's cell height at each
 // pixel size 1..largest_cell (slot 0 unused), is the caller's to fill: the
 // front-end measures its own face, and font_pixels is then the size whose
-// cell fits cell_height (cell_font_size.h).
+// cell fits cell_height (session/cell_font_size.h).
 struct KondrelaElectrodePanels {
     std::int32_t shown;
     std::int32_t cell_height;
@@ -120,7 +120,7 @@ struct KondrelaElectrodePanels {
 KondrelaElectrodePanels* KONDRELA_EXPORT(kondrela_electrode_panels)();
 
 // A logical pixel of the window in screen pixels at a device pixel ratio
-// (device_pixels.h), for a front-end that draws its pictures at that ratio.
+// (session/device_pixels.h), for a front-end that draws its pictures at that ratio.
 std::int32_t KONDRELA_EXPORT(kondrela_device_pixels)(std::int32_t logical, double ratio);
 double KONDRELA_EXPORT(kondrela_elapsed)();
 // The net count as a double: exact up to 2^53, far beyond any run.
