@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace kondrela {
 
@@ -107,7 +108,7 @@ struct ComputedStep {
 enum class StepTaken {
     taken,     // it is the next step ahead, now in the ring
     not_yet,   // the ring is full or the animation stands: offer it again later
-    outdated,  // of another generation, or a step the session has already
+    outdated,  // of another generation, or a step the session has already taken
 };
 
 class Session {
@@ -260,13 +261,19 @@ public:
     // was given: a start-up from it seeds them alike.
     std::uint32_t electron_seed() const { return electron_seed_; }
 
+    // The world of the frame on screen. Only to read: the frames computed
+    // ahead were computed from it, so a change made here would be undone by
+    // the next frame shown.
     const World& world() const { return world_; }
-    // For tests and tools that set up a world by hand; frames computed ahead
-    // are forgotten.
-    World& world()
+    // For tests and tools that set up a world by hand: the frames computed
+    // ahead are forgotten, then the edit changes the frame on screen, from
+    // which the next run is computed. The world is lent for the edit only, so
+    // no reference to it outlives the frames it was meant for.
+    template <class Edit>
+    void forget_frames_ahead_and_edit_world(Edit&& edit)
     {
         drop_frames_ahead();
-        return world_;
+        std::forward<Edit>(edit)(world_);
     }
 
 private:

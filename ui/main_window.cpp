@@ -142,9 +142,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-kondrela::World& MainWindow::world()
+const kondrela::World& MainWindow::world() const
 {
     return session_.world();
+}
+
+void MainWindow::forgetFramesAheadAndEditWorld(const std::function<void(kondrela::World&)>& edit)
+{
+    session_.forget_frames_ahead_and_edit_world(edit);
 }
 
 QString MainWindow::decimalSeparator() const
