@@ -8,7 +8,7 @@ import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
 import { FramesFromWorker } from './frames-from-worker.js';
 import { MeasuringPanel } from './measuring.js';
-import { Pace } from './pace.js';
+import { FrameLoop } from './frame-loop.js';
 import { chooseLanguage, readParameters, readStartSettings } from './params.js';
 import { LinkDialog, pageLink } from './link.js';
 import { fitToStage, fullScreenButton } from './scale.js';
@@ -79,13 +79,13 @@ class KondrelaWindow {
     this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, session.startSeed()));
     this.applyStartSettings();
     this.announcePictureStateChange();
-    this.pace = new Pace({
+    this.frameLoop = new FrameLoop({
       session,
       manual: parameters.manualClock,
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
     if (parameters.modelWorker) {
-      const startModelWorker = () => { this.pace.ahead = new FramesFromWorker(session, coreModule); };
+      const startModelWorker = () => { this.frameLoop.ahead = new FramesFromWorker(session, coreModule); };
       // The page's own start (its first frames, the browser compiling the
       // model's code) has the processor first; the worker's start, which
       // runs a second of frames, comes after it.
@@ -213,7 +213,7 @@ class KondrelaWindow {
   press(name) {
     const session = this.session;
     if (name === 'runButton') {
-      this.pace.catchUp();
+      this.frameLoop.catchUp();
       this.showChanges(session.toggleRunning());
     }
     else if (name === 'regenerateButton') this.showChanges(session.regenerate());
@@ -281,7 +281,7 @@ async function start() {
     menu.addItem({ id: 'followNext', text: () => tr('followNext'), shortcut: 'F', code: 'KeyF', act: () => window_.followNext() });
     menu.addItem({ id: 'letGo', text: () => tr('letGo'), shortcut: 'Esc', code: 'Escape', act: () => window_.letGo() });
     menu.addItem({ id: 'slowMotion', text: () => tr('slowMotion'), shortcut: 'S', code: 'KeyS', separated: true,
-      act: () => { window_.pace.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
+      act: () => { window_.frameLoop.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
     menu.addItem({ id: 'singleFrame', text: () => tr('singleFrame'), shortcut: '.', code: 'Period',
       act: () => window_.showChanges(core.singleFrame()) });
     const linkDialog = new LinkDialog({ tr, link: () => pageLink(core, tr.language) });
@@ -299,16 +299,16 @@ async function start() {
 
 // What the browser tests look at; advance() only with ?clock=manual.
 function exposeTestHook(kondrelaWindow, parameters, measuring) {
-  const pace = kondrelaWindow.pace;
+  const frameLoop = kondrelaWindow.frameLoop;
   window.kondrelaTest = {
     get framesRun() { return kondrelaWindow.session.framesRun(); },
     get clockTicks() { return kondrelaWindow.session.clockTicks(); },
     get modelMs() { return kondrelaWindow.session.modelMs(); },
-    get advanceMs() { return pace.advanceMs; },
+    get advanceMs() { return frameLoop.advanceMs; },
     // The model worker's share: steps it computed and the time it took,
     // steps waiting for the session and in its ring, and the steps it took.
     get worker() {
-      const ahead = pace.ahead;
+      const ahead = frameLoop.ahead;
       return ahead === null ? null : {
         running: ahead.worker !== null, stepsComputed: ahead.stepsComputed, computeMs: ahead.computeMs,
         queuedSteps: ahead.queuedSteps, stepsAhead: kondrelaWindow.session.stepsAhead(),
@@ -336,24 +336,24 @@ function exposeTestHook(kondrelaWindow, parameters, measuring) {
     // ms late, its frames beyond the catch-up withheld.
     advance(ms) {
       if (!parameters.manualClock) throw new Error('advance() needs ?clock=manual');
-      pace.advance(ms);
+      frameLoop.advance(ms);
     },
     stall(ms) {
       if (!parameters.manualClock) throw new Error('stall() needs ?clock=manual');
-      pace.stall(ms);
+      frameLoop.stall(ms);
     },
     // Every frame from now on costs ms of the time base's work budget.
     frameCost(ms) {
       if (!parameters.manualClock) throw new Error('frameCost() needs ?clock=manual');
-      pace.frameCost(ms);
+      frameLoop.frameCost(ms);
     },
-    get displayIntervalMs() { return pace.displayIntervalMs; },
+    get displayIntervalMs() { return frameLoop.displayIntervalMs; },
     // The model worker as if on a processor rate times slower (the page's
     // thread is slowed through the browser's DevTools, which cannot slow a worker).
-    slowModelWorker(rate) { pace.ahead?.slowDown(rate); },
+    slowModelWorker(rate) { frameLoop.ahead?.slowDown(rate); },
     // The model worker sent a new start now if the session forgot its frames
     // ahead, rather than at the next displayed frame (the manual clock).
-    syncModelWorker() { pace.ahead?.startIfForgotten(); },
+    syncModelWorker() { frameLoop.ahead?.startIfForgotten(); },
     // The session's pace report as the live tab shows it, without opening
     // the panel (tests and the page's benchmarks).
     get paceReport() { return kondrelaWindow.session.paceReport(); },

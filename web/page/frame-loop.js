@@ -15,7 +15,7 @@
 // 240 Hz display.
 const kShortestDisplayIntervalMs = 1000 / 240;
 
-export class Pace {
+export class FrameLoop {
   // session: the module's Core; draw(changes) shows what the session changed;
   // ahead: the frames a model worker computes ahead (frames-from-worker.js), or null.
   constructor({ session, draw, manual = false, ahead = null }) {
