@@ -107,7 +107,9 @@ add_custom_command(OUTPUT "${site}/page/window.json" "${site}/index.html"
     --texts "${page_texts}" --out "${site}/page/window.json"
     --index "${root}/web/index.html" --index "${site}/index.html"
     ${translation_files}
-  DEPENDS "${root}/web/tools/window-json.mjs" "${root}/ui/main_window.ui" "${root}/ui/measuring_window.ui"
+  DEPENDS "${root}/web/tools/window-json.mjs" "${root}/web/tools/build-error.mjs" "${root}/web/tools/xml.mjs"
+    "${root}/web/tools/forms.mjs" "${root}/web/tools/translations.mjs" "${root}/web/tools/page-texts.mjs"
+    "${root}/ui/main_window.ui" "${root}/ui/measuring_window.ui"
     "${page_texts}" ${translation_files} "${root}/web/index.html" "${npm_stamp}"
   COMMENT "The page's face and texts"
   VERBATIM)

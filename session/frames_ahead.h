@@ -59,6 +59,8 @@ public:
     StepAhead& at(std::size_t index) { return steps_[index]; }
     const StepAhead& at(std::size_t index) const { return steps_[index]; }
     const StepAhead& front() const { return steps_[first_]; }
+    // The step after the front one; the ring must hold two.
+    const StepAhead& after_front() const { return steps_[(first_ + 1) % kCapacity]; }
     // The last step computed; the ring must not be empty.
     const StepAhead& back() const { return steps_[(first_ + size_ + kCapacity - 1) % kCapacity]; }
     // The step is a frame or a tick; the schedule goes on from the times given.

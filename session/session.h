@@ -11,6 +11,7 @@
 #include "frames_ahead.h"
 #include "measurement.h"
 #include "pace_meter.h"
+#include "step_schedule.h"
 #include "work_clock.h"
 #include "world.h"
 
@@ -20,18 +21,10 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace kondrela {
 
-// The model's pace: frames and clock ticks per second of model time, which
-// follows real time as long as the computer keeps up (Session::advance).
-constexpr int kFramesPerSecond = 100;
-constexpr int kClockTicksPerSecond = 10;
-constexpr int kFramesPerClockTick = kFramesPerSecond / kClockTicksPerSecond;
-constexpr int kFrameIntervalMs = 1000 / kFramesPerSecond;
-constexpr int kClockIntervalMs = 1000 / kClockTicksPerSecond;
-constexpr std::int64_t kFrameMicroseconds = 1'000'000 / kFramesPerSecond;
-constexpr std::int64_t kClockTickMicroseconds = 1'000'000 / kClockTicksPerSecond;
 // The most model time one step of the time base runs: after a stall the
 // model catches up this far and no further, so a stall brings no burst of
 // frames that would freeze the front-end longer still.
@@ -112,7 +105,7 @@ struct ComputedStep {
 enum class StepTaken {
     taken,     // it is the next step ahead, now in the ring
     not_yet,   // the ring is full or the animation stands: offer it again later
-    outdated,  // of another generation, or a step the session has already
+    outdated,  // of another generation, or a step the session has already taken
 };
 
 class Session {
@@ -124,12 +117,11 @@ public:
     Changes start_up(std::int32_t voltage, std::int32_t speed, std::optional<std::uint32_t> seed);
 
     // The time base: runs what falls due in the next elapsed span of real
-    // time, up to kCatchUpMicroseconds of model time. Frame n falls due at
-    // n × kFrameMicroseconds and clock tick m at m × kClockTickMicroseconds
-    // of model time, the frame first when both fall due together; while the
-    // animation stands, the ticks go on and the frames do not, and after a
-    // start the first frame falls due one frame interval later. Returns the
-    // changes of everything it ran, merged. A negative span counts as none.
+    // time, up to kCatchUpMicroseconds of model time, in the order of the
+    // StepSchedule; while the animation stands, the ticks go on and the
+    // frames do not, and after a start the first frame falls due one frame
+    // interval later. Returns the changes of everything it ran, merged. A
+    // negative span counts as none.
     //
     // The frames are computed ahead, a run of them back to back while the
     // caches are warm, and shown when they fall due; every reader reads the
@@ -170,12 +162,12 @@ public:
     // The steps computed ahead of the frame on screen, waiting to be shown.
     std::size_t steps_ahead() const { return ahead_.size(); }
     // The model time of the next frame this session computes or shows.
-    std::int64_t next_frame_due() const { return next_frame_; }
+    std::int64_t next_frame_due() const { return schedule_.next_frame; }
 
     // The model time the time base has reached, and what it ran in it.
     std::int64_t model_microseconds() const { return model_time_; }
     std::int64_t frames_run() const { return frames_run_; }
-    std::int64_t clock_ticks() const { return next_tick_ / kClockTickMicroseconds - 1; }
+    std::int64_t clock_ticks() const { return schedule_.next_tick / kClockTickMicroseconds - 1; }
     // How the model kept pace with real time over about the last 5 s of it,
     // since start-up or the last stop or start.
     PaceReport pace_report() const { return pace_.report(); }
@@ -265,31 +257,37 @@ public:
     // was given: a start-up from it seeds them alike.
     std::uint32_t electron_seed() const { return electron_seed_; }
 
+    // The world of the frame on screen. Only to read: the frames computed
+    // ahead were computed from it, so a change made here would be undone by
+    // the next frame shown.
     const World& world() const { return world_; }
-    // For tests and tools that set up a world by hand; frames computed ahead
-    // are forgotten.
-    World& world()
+    // For tests and tools that set up a world by hand: the frames computed
+    // ahead are forgotten, then the edit changes the frame on screen, from
+    // which the next run is computed. The world is lent for the edit only, so
+    // no reference to it outlives the frames it was meant for.
+    template <class Edit>
+    void forget_frames_ahead_and_edit_world(Edit&& edit)
     {
         drop_frames_ahead();
-        return world_;
+        std::forward<Edit>(edit)(world_);
     }
 
 private:
     // Back to the frame on screen: the frames computed ahead are forgotten.
     void drop_frames_ahead()
     {
-        ahead_.clear(next_frame_, next_tick_);
+        ahead_.clear(schedule_.next_frame, schedule_.next_tick);
         ++generation_;
     }
     // Computes a run of frames, and the ticks among them, after the last one
     // computed, until the run is whole or the work clock passes stop_at.
     // Says whether it stopped for the time.
     bool compute_ahead(std::int64_t stop_at);
-    // The step after the last one in the ring: a frame when it falls due no
-    // later than the tick. Pushing it (its state and changes in the ring's
-    // back slot) moves the ring's schedule on; returns its due time.
-    bool next_ahead_is_frame() const { return ahead_.next_frame() <= ahead_.next_tick(); }
-    std::int64_t push_next_ahead();
+    // The schedule after the last step in the ring, which the next step
+    // computed continues. Pushing that step (its state and changes in the
+    // ring's back slot) moves it on.
+    StepSchedule ahead_schedule() const { return {ahead_.next_frame(), ahead_.next_tick()}; }
+    void push_next_ahead();
     Changes run_step(bool frame);
     void copy_shown_state(ShownState& into) const;
     void show_state(const ShownState& state);
@@ -318,8 +316,7 @@ private:
     ReadoutText rate_text_;
     // The time base, in model microseconds since start-up.
     std::int64_t model_time_ = 0;
-    std::int64_t next_frame_ = kFrameMicroseconds;
-    std::int64_t next_tick_ = kClockTickMicroseconds;
+    StepSchedule schedule_;
     std::int64_t frames_run_ = 0;
     PaceMeter pace_;
     FramesAhead ahead_{kFrameMicroseconds, kClockTickMicroseconds};

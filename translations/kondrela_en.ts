@@ -361,7 +361,7 @@
     </message>
 </context>
 <context>
-    <name>MeasuringMenu</name>
+    <name>WindowContextMenu</name>
     <message>
         <source>Měření proudu…</source>
         <translation>Measuring the current…</translation>

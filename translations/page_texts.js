@@ -37,12 +37,12 @@ var kondrelaPageTexts = {
   // The measuring panel: its menu, its own texts, the live tab
   // (ui/live_current_chart.cpp) and the characteristic tab
   // (ui/characteristic_panel.cpp, plot/characteristic_chart.cpp).
-  openMeasuring: desktopText('MeasuringMenu', 'Měření proudu…'),
-  followNext: desktopText('MeasuringMenu', 'Sledovat další elektron'),
-  letGo: desktopText('MeasuringMenu', 'Pustit sledovaný elektron'),
-  slowMotion: desktopText('MeasuringMenu', 'Zpomalit (1, 1/2, 1/5, 1/10)'),
-  singleFrame: desktopText('MeasuringMenu', 'Jeden snímek (když animace stojí)'),
-  copyStartLink: desktopText('MeasuringMenu', 'Kopírovat odkaz na toto nastavení'),
+  openMeasuring: desktopText('WindowContextMenu', 'Měření proudu…'),
+  followNext: desktopText('WindowContextMenu', 'Sledovat další elektron'),
+  letGo: desktopText('WindowContextMenu', 'Pustit sledovaný elektron'),
+  slowMotion: desktopText('WindowContextMenu', 'Zpomalit (1, 1/2, 1/5, 1/10)'),
+  singleFrame: desktopText('WindowContextMenu', 'Jeden snímek (když animace stojí)'),
+  copyStartLink: desktopText('WindowContextMenu', 'Kopírovat odkaz na toto nastavení'),
   showLinkCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Ukázat odkaz jako QR kód'),
   linkCodeTitle: QT_TRANSLATE_NOOP('KondrelaPage', 'Odkaz na toto nastavení', 'the title above the QR code'),
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),

@@ -5,7 +5,7 @@
 #include "cell_font.h"
 #include "electrode_panels.h"
 #include "field_drawing.h"
-#include "measuring_menu.h"
+#include "window_context_menu.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget* parent, std::optional<std::uint32_t> startSeed)
     showChanges(session_.start_up(voltageBar->value(), speedBar->value(), startSeed));
     setMonotonicClock(steadyClock());
     field->installEventFilter(this);
-    new MeasuringMenu(this);
+    new WindowContextMenu(this);
 }
 
 void MainWindow::followNext()
@@ -142,9 +142,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-kondrela::World& MainWindow::world()
+const kondrela::World& MainWindow::world() const
 {
     return session_.world();
+}
+
+void MainWindow::forgetFramesAheadAndEditWorld(const std::function<void(kondrela::World&)>& edit)
+{
+    session_.forget_frames_ahead_and_edit_world(edit);
 }
 
 QString MainWindow::decimalSeparator() const

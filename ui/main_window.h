@@ -74,9 +74,11 @@ public:
     QString startLink() const;
     void copyStartLink();
 
-    // What the program's own tests look at and hold steady: the piece of
-    // metal, and the separator of the time readout.
-    kondrela::World& world();
+    // What the program's own tests look at and set up: the piece of metal on
+    // screen, an edit of it by hand (the frames computed ahead are forgotten
+    // first, as in the session), and the separator of the time readout.
+    const kondrela::World& world() const;
+    void forgetFramesAheadAndEditWorld(const std::function<void(kondrela::World&)>& edit);
     QString decimalSeparator() const;
 
     // The voltage, and the readouts while measuring, for the descriptions of

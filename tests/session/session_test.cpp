@@ -69,8 +69,10 @@ TEST(SessionVoltage, ClosesTheCircuitRestartsTheMeasurementAndSizesTheSigns)
     session->set_voltage(20);
     for (const Case c : {Case{0, 0, 3}, Case{1, 1, 1}, Case{7, 1, 1}, Case{8, 1, 2}, Case{100, 1, 13}}) {
         SCOPED_TRACE(testing::Message() << c.voltage << " V");
-        session->world().passed = 9;
-        session->world().elapsed = 4;
+        session->forget_frames_ahead_and_edit_world([](World& edited) {
+            edited.passed = 9;
+            edited.elapsed = 4;
+        });
         const Texts before = texts_of(*session);
         const Changes changes = session->set_voltage(c.voltage);
         EXPECT_EQ(session->world().circuit_closed, c.circuit_closed);

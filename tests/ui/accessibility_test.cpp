@@ -187,7 +187,7 @@ TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasu
     EXPECT_TRUE(description(controls.positiveElectrode).endsWith(QStringLiteral("Napětí 40 V.")));
 
     controls.measureBox->setChecked(true);
-    mainWindow.world().elapsed = 12.3;
+    mainWindow.forgetFramesAheadAndEditWorld([](kondrela::World& edited) { edited.elapsed = 12.3; });
     mainWindow.showNextFrame();
     const QString measuring = QStringLiteral("Napětí 40 V. Čas 12.3 s, počet prošlých elektronů %1, počet elektronů za sekundu %2.")
                                   .arg(controls.passedValue->text(), controls.rateValue->text());
@@ -232,8 +232,10 @@ TEST_F(AccessibilityTest, ReturnAndEnterPressTheFocusedButton)
         press(controls.regenerateButton);
         EXPECT_NE(std::memcmp(before.atom_x, mainWindow.world().atom_x, sizeof before.atom_x), 0) << "a new lattice";
 
-        mainWindow.world().passed = 7;
-        mainWindow.world().elapsed = 3.0;
+        mainWindow.forgetFramesAheadAndEditWorld([](kondrela::World& edited) {
+            edited.passed = 7;
+            edited.elapsed = 3.0;
+        });
         mainWindow.showReadouts();
         ASSERT_EQ(controls.passedValue->text(), QStringLiteral("7"));
         press(controls.resetButton);

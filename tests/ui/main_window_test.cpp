@@ -451,9 +451,11 @@ TEST_F(MainWindowTest, RightArrowOnTheFocusedVoltageBarAppliesOneVolt)
 TEST_F(MainWindowTest, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
 {
     stopFrames();
-    World& world = mainWindow.world();
-    world.passed = 5;
-    world.elapsed = 2.0;
+    mainWindow.forgetFramesAheadAndEditWorld([](World& edited) {
+        edited.passed = 5;
+        edited.elapsed = 2.0;
+    });
+    const World& world = mainWindow.world();
     mainWindow.showReadouts();
 
     auto* voltage = controls.voltageBar;
@@ -472,7 +474,7 @@ TEST_F(MainWindowTest, VoltageChangeRestartsTheMeasurementButLeavesItsReadouts)
     EXPECT_EQ(count_of(rightPanel(), kGreen), 0);
 
     // Already at 0: the position stays, so the handler does not run.
-    world.elapsed = 3.0;
+    mainWindow.forgetFramesAheadAndEditWorld([](World& edited) { edited.elapsed = 3.0; });
     QTest::keyClick(voltage, Qt::Key_Left);
     EXPECT_EQ(world.elapsed, 3.0);
 
@@ -554,10 +556,12 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
 TEST_F(MainWindowTest, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
 {
     stopFrames();
-    World& world = mainWindow.world();
-    world.passed = -7;
-    world.elapsed = 2.0;
-    world.circuit_closed = 1;
+    mainWindow.forgetFramesAheadAndEditWorld([](World& edited) {
+        edited.passed = -7;
+        edited.elapsed = 2.0;
+        edited.circuit_closed = 1;
+    });
+    const World& world = mainWindow.world();
     mainWindow.showReadouts();
     EXPECT_EQ(controls.passedValue->text(), QStringLiteral("-7"));
     EXPECT_EQ(controls.rateValue->text(), QStringLiteral("-3"));
@@ -577,12 +581,12 @@ TEST_F(MainWindowTest, ResetZeroesTheReadoutsAtOnceEvenWhileStopped)
 TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
 {
     stopFrames();
-    World& world = mainWindow.world();
+    const World& world = mainWindow.world();
     tickMeasurement();
     ASSERT_TRUE(controls.measureBox->isChecked());
     EXPECT_EQ(world.circuit_closed, 0) << "the box is read by the frame";
 
-    world.elapsed = 12.3;
+    mainWindow.forgetFramesAheadAndEditWorld([](World& edited) { edited.elapsed = 12.3; });
     mainWindow.showNextFrame();
     EXPECT_EQ(world.circuit_closed, 1);
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("12.3"));
@@ -591,7 +595,7 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
     EXPECT_EQ(controls.rateValue->text(), QString::fromStdString(shown.rate));
 
     tickMeasurement();
-    world.elapsed = 20.0;
+    mainWindow.forgetFramesAheadAndEditWorld([](World& edited) { edited.elapsed = 20.0; });
     mainWindow.showNextFrame();
     EXPECT_EQ(world.elapsed, 0.0);
     EXPECT_EQ(world.passed, 0);
@@ -611,7 +615,6 @@ TEST_F(MainWindowTest, TickingMeasuresUntickingFreezesTheReadouts)
 TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
 {
     stopFrames();
-    World& world = mainWindow.world();
     tickMeasurement();
     struct Reading {
         double elapsed;
@@ -619,8 +622,10 @@ TEST_F(MainWindowTest, ReadoutsStayAsWideAsTheirTextsAsTheyChange)
     };
     const Reading readings[] = {{0.1, 0}, {12.3, 4567}, {99999.9, 123456789}, {0.2, 7}, {1234.5, -98}, {0, 0}};
     for (const Reading& reading : readings) {
-        world.elapsed = reading.elapsed;
-        world.passed = reading.passed;
+        mainWindow.forgetFramesAheadAndEditWorld([&reading](World& edited) {
+            edited.elapsed = reading.elapsed;
+            edited.passed = reading.passed;
+        });
         mainWindow.showNextFrame();
         for (const QLabel* label : {controls.timeValue, controls.passedValue, controls.rateValue}) {
             EXPECT_EQ(label->width(), label->sizeHint().width())
@@ -658,7 +663,7 @@ TEST_F(MainWindowTest, TimeReadoutUsesTheLocalesDecimalSeparator)
     EXPECT_EQ(mainWindow.decimalSeparator(), QStringLiteral("."));
 
     auto shown_for = [this](double seconds) {
-        mainWindow.world().elapsed = seconds;
+        mainWindow.forgetFramesAheadAndEditWorld([seconds](World& edited) { edited.elapsed = seconds; });
         mainWindow.showNextFrame();
         return controls.timeValue->text();
     };
@@ -690,7 +695,7 @@ TEST_F(MainWindowTest, TimeReadoutStartsWithTheSeparatorOfTheEnvironment)
 
     stopFrames();
     tickMeasurement();
-    mainWindow.world().elapsed = 0.1;
+    mainWindow.forgetFramesAheadAndEditWorld([](World& edited) { edited.elapsed = 0.1; });
     mainWindow.showNextFrame();
     EXPECT_EQ(controls.timeValue->text(), QStringLiteral("0") + separator + QStringLiteral("1"));
 }

@@ -9,7 +9,7 @@
 #include "live_current_chart.h"
 #include "main_window_controls.h"
 #include "manual_clock.h"
-#include "measuring_menu.h"
+#include "window_context_menu.h"
 #include "measuring_window.h"
 
 #include <headless_run.h>
@@ -57,9 +57,9 @@ Child* child(QObject& parent, const char* name)
     return found;
 }
 
-MeasuringMenu& menuOf(MainWindow& mainWindow)
+WindowContextMenu& menuOf(MainWindow& mainWindow)
 {
-    auto* menu = mainWindow.findChild<MeasuringMenu*>();
+    auto* menu = mainWindow.findChild<WindowContextMenu*>();
     if (menu == nullptr)
         throw std::runtime_error("the mainWindow has no measuring menu");
     return *menu;
@@ -100,7 +100,7 @@ private:
 
 // ---- Opening the window ------------------------------------------------------
 
-class MeasuringMenuTest : public ::testing::Test {
+class WindowContextMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -142,7 +142,7 @@ protected:
     MainWindow mainWindow;
 };
 
-TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
+TEST_F(WindowContextMenuTest, RightClickAnywhereOpensTheMenu)
 {
     // The bare window face, the field, a scroll bar (which has a menu of its
     // own elsewhere), a label and a button.
@@ -165,7 +165,7 @@ TEST_F(MeasuringMenuTest, RightClickAnywhereOpensTheMenu)
 
 // The context-menu key reaches the focused control as a keyboard request,
 // which the X11 platform makes of the key; offscreen it is sent as such.
-TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
+TEST_F(WindowContextMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
 {
     QWidget* focused = QApplication::focusWidget();
     ASSERT_EQ(focused, MainWindowControls(mainWindow).voltageBar);
@@ -178,7 +178,7 @@ TEST_F(MeasuringMenuTest, ContextMenuKeyOpensTheMenuAtTheFocusedControl)
     expectMeasuringWindowOpen();
 }
 
-TEST_F(MeasuringMenuTest, ShortcutOpensTheWindowAndReopeningRaisesTheSameOne)
+TEST_F(WindowContextMenuTest, ShortcutOpensTheWindowAndReopeningRaisesTheSameOne)
 {
     auto press_shortcut = [&] {
         QApplication::setActiveWindow(&mainWindow);

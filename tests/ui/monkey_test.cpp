@@ -496,7 +496,7 @@ protected:
     }
 
     MainWindow mainWindow;
-    World& world = mainWindow.world();
+    const World& world = mainWindow.world();
     const MainWindowControls controls{mainWindow};
     // The monkey steps the frames and the clock by hand; the pace timer finds
     // no time passed.

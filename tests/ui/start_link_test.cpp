@@ -6,7 +6,7 @@
 #include "window_language.h"
 
 #include "main_window_controls.h"
-#include "measuring_menu.h"
+#include "window_context_menu.h"
 
 #include <start_settings.h>
 
@@ -38,7 +38,7 @@ kondrela::StartSettings worksheet()
 QString copiedLink(MainWindow& window)
 {
     QGuiApplication::clipboard()->clear();
-    auto* menu = window.findChild<MeasuringMenu*>();
+    auto* menu = window.findChild<WindowContextMenu*>();
     if (menu == nullptr)
         return QStringLiteral("(no context menu)");
     EXPECT_EQ(menu->copyLinkAction()->shortcut(), QKeySequence(Qt::Key_L));

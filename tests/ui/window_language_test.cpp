@@ -3,7 +3,7 @@
 
 #include "main_window.h"
 #include "live_current_chart.h"
-#include "measuring_menu.h"
+#include "window_context_menu.h"
 #include "measuring_window.h"
 #include "main_window_controls.h"
 #include "manual_clock.h"
@@ -325,7 +325,7 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-WindowState stateOf(MainWindow& form, const MainWindowControls& controls, MeasuringMenu& menu)
+WindowState stateOf(MainWindow& form, const MainWindowControls& controls, WindowContextMenu& menu)
 {
     return {form.world().passed,
             form.world().elapsed,
@@ -354,7 +354,7 @@ TEST(WindowLanguageTest, SwitchingWhileMeasuringKeepsTheState)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const MainWindowControls controls(form);
     ManualClock clock(form);
-    auto* menu = form.findChild<MeasuringMenu*>();
+    auto* menu = form.findChild<WindowContextMenu*>();
     ASSERT_NE(menu, nullptr);
     controls.voltageBar->setValue(60);
     controls.speedBar->setValue(4);

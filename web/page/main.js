@@ -9,7 +9,7 @@ import { buildFace, retranslateFace } from './face.js';
 import { FramesFromWorker } from './frames-from-worker.js';
 import { MeasuringPanel } from './measuring.js';
 import { decimalSeparator, numberFormatTag } from './numbers.js';
-import { Pace } from './pace.js';
+import { FrameLoop } from './frame-loop.js';
 import { chooseLanguage, readParameters, readStartSettings } from './params.js';
 import { LinkDialog, pageLink } from './link.js';
 import { fitToStage, fullScreenButton } from './scale.js';
@@ -70,13 +70,13 @@ class KondrelaWindow {
     this.showChanges(session.startUp(this.parts.voltageBarControl.value, this.parts.speedBarControl.value, session.startSeed()));
     this.applyStartSettings();
     this.announcePictureStateChange();
-    this.pace = new Pace({
+    this.frameLoop = new FrameLoop({
       session,
       manual: parameters.manualClock,
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
     if (parameters.modelWorker) {
-      const startModelWorker = () => { this.pace.ahead = new FramesFromWorker(session, coreModule); };
+      const startModelWorker = () => { this.frameLoop.ahead = new FramesFromWorker(session, coreModule); };
       // The page's own start (its first frames, the browser compiling the
       // model's code) has the processor first; the worker's start, which
       // runs a second of frames, comes after it.
@@ -204,7 +204,7 @@ class KondrelaWindow {
   press(name) {
     const session = this.session;
     if (name === 'runButton') {
-      this.pace.catchUp();
+      this.frameLoop.catchUp();
       this.showChanges(session.toggleRunning());
     }
     else if (name === 'regenerateButton') this.showChanges(session.regenerate());
@@ -284,7 +284,7 @@ async function start() {
     menu.addItem({ id: 'followNext', text: () => tr('followNext'), shortcut: 'F', code: 'KeyF', act: () => window_.followNext() });
     menu.addItem({ id: 'letGo', text: () => tr('letGo'), shortcut: 'Esc', code: 'Escape', act: () => window_.letGo() });
     menu.addItem({ id: 'slowMotion', text: () => tr('slowMotion'), shortcut: 'S', code: 'KeyS', separated: true,
-      act: () => { window_.pace.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
+      act: () => { window_.frameLoop.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
     menu.addItem({ id: 'singleFrame', text: () => tr('singleFrame'), shortcut: '.', code: 'Period',
       act: () => window_.showChanges(core.singleFrame()) });
     const linkDialog = new LinkDialog({ tr, link: () => pageLink(core, tr.language) });

@@ -1,4 +1,4 @@
-// How the measuring panel opens, as the desktop's (ui/measuring_menu.cpp):
+// How the measuring panel opens, as the desktop's (ui/window_context_menu.cpp):
 // the window's context menu (right button, long touch, the context-menu
 // key) with its item, the items the window adds (following an electron, slow
 // motion, one frame) and the languages, and Ctrl+M; Escape closes the menu,

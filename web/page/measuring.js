@@ -1,5 +1,5 @@
 // The desktop's measuring window as a panel of the page (ui/measuring_window.ui,
-// ui/live_current_chart.cpp, ui/characteristic_panel.cpp, ui/measuring_menu.cpp):
+// ui/live_current_chart.cpp, ui/characteristic_panel.cpp, ui/window_context_menu.cpp):
 // opened from the window's context menu or with Ctrl+M (page/measuring-menu.js);
 // beside the window where the viewport has room for both, else over it,
 // closed with Escape. The window's face stays as it is.

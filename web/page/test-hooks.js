@@ -16,16 +16,16 @@ function extendTestHook(hook, parameters, core) {
 
 // What the browser tests look at; advance() only with ?clock=manual.
 export function exposeTestHook(kondrelaWindow, parameters, measuring) {
-  const pace = kondrelaWindow.pace;
+  const frameLoop = kondrelaWindow.frameLoop;
   window.kondrelaTest = {
     get framesRun() { return kondrelaWindow.session.framesRun(); },
     get clockTicks() { return kondrelaWindow.session.clockTicks(); },
     get modelMs() { return kondrelaWindow.session.modelMs(); },
-    get advanceMs() { return pace.advanceMs; },
+    get advanceMs() { return frameLoop.advanceMs; },
     // The model worker's share: steps it computed and the time it took,
     // steps waiting for the session and in its ring, and the steps it took.
     get worker() {
-      const ahead = pace.ahead;
+      const ahead = frameLoop.ahead;
       return ahead === null ? null : {
         running: ahead.worker !== null, stepsComputed: ahead.stepsComputed, computeMs: ahead.computeMs,
         queuedSteps: ahead.queuedSteps, stepsAhead: kondrelaWindow.session.stepsAhead(),
@@ -53,24 +53,24 @@ export function exposeTestHook(kondrelaWindow, parameters, measuring) {
     // ms late, its frames beyond the catch-up withheld.
     advance(ms) {
       if (!parameters.manualClock) throw new Error('advance() needs ?clock=manual');
-      pace.advance(ms);
+      frameLoop.advance(ms);
     },
     stall(ms) {
       if (!parameters.manualClock) throw new Error('stall() needs ?clock=manual');
-      pace.stall(ms);
+      frameLoop.stall(ms);
     },
     // Every frame from now on costs ms of the time base's work budget.
     frameCost(ms) {
       if (!parameters.manualClock) throw new Error('frameCost() needs ?clock=manual');
-      pace.frameCost(ms);
+      frameLoop.frameCost(ms);
     },
-    get displayIntervalMs() { return pace.displayIntervalMs; },
+    get displayIntervalMs() { return frameLoop.displayIntervalMs; },
     // The model worker as if on a processor rate times slower (the page's
     // thread is slowed through the browser's DevTools, which cannot slow a worker).
-    slowModelWorker(rate) { pace.ahead?.slowDown(rate); },
+    slowModelWorker(rate) { frameLoop.ahead?.slowDown(rate); },
     // The model worker sent a new start now if the session forgot its frames
     // ahead, rather than at the next displayed frame (the manual clock).
-    syncModelWorker() { pace.ahead?.startIfForgotten(); },
+    syncModelWorker() { frameLoop.ahead?.startIfForgotten(); },
     // The session's pace report as the live tab shows it, without opening
     // the panel (tests and the page's benchmarks).
     get paceReport() { return kondrelaWindow.session.paceReport(); },

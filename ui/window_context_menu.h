@@ -20,15 +20,15 @@ class QContextMenuEvent;
 class QMenu;
 class MainWindow;
 
-class MeasuringMenu : public QObject {
+class WindowContextMenu : public QObject {
     Q_OBJECT
 
 public:
     static QKeySequence shortcut();
 
     // Watches `form` for context-menu requests and closes the measuring window with it.
-    explicit MeasuringMenu(MainWindow* form);
-    ~MeasuringMenu() override;
+    explicit WindowContextMenu(MainWindow* form);
+    ~WindowContextMenu() override;
 
     QAction* openAction() const;
     // Following one electron: the next one (F) and letting go (Escape).

@@ -1,7 +1,8 @@
 // The page's clock for the session's time base (Session::advance in
-// session/session.cpp, which runs the frames and clock ticks that fall due):
-// at every displayed frame of the browser (requestAnimationFrame) the real
-// time since the last goes to the session and the page draws what changed.
+// session/session_time_base.cpp, which runs the frames and clock ticks that
+// fall due): at every displayed frame of the browser (requestAnimationFrame)
+// the real time since the last goes to the session and the page draws what
+// changed.
 // A hidden page gets no displayed frames and passes no time, so it goes on
 // where it stood. The session keeps each step's work within the budget of the
 // display's interval (the shortest between displayed frames seen: the
@@ -14,7 +15,7 @@
 // 240 Hz display.
 const kShortestDisplayIntervalMs = 1000 / 240;
 
-export class Pace {
+export class FrameLoop {
   // session: the module's Core; draw(changes) shows what the session changed;
   // ahead: the frames a model worker computes ahead (frames-from-worker.js), or null.
   constructor({ session, draw, manual = false, ahead = null }) {

@@ -1,4 +1,4 @@
-#include "measuring_menu.h"
+#include "window_context_menu.h"
 
 #include "main_window.h"
 #include "measuring_window.h"
@@ -12,12 +12,12 @@
 #include <QMenu>
 #include <QScreen>
 
-QKeySequence MeasuringMenu::shortcut()
+QKeySequence WindowContextMenu::shortcut()
 {
     return QKeySequence(Qt::CTRL | Qt::Key_M);
 }
 
-MeasuringMenu::MeasuringMenu(MainWindow* form)
+WindowContextMenu::WindowContextMenu(MainWindow* form)
     : QObject(form)
     , form_(form)
     , open_action_(new QAction(this))
@@ -28,12 +28,12 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
     , copy_link_action_(new QAction(this))
     , language_group_(new QActionGroup(this))
 {
-    setObjectName(QStringLiteral("measuringMenu"));
+    setObjectName(QStringLiteral("windowContextMenu"));
     showTexts();
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
     open_action_->setShortcut(shortcut());
     open_action_->setShortcutVisibleInContextMenu(true);
-    connect(open_action_, &QAction::triggered, this, &MeasuringMenu::openMeasuringWindow);
+    connect(open_action_, &QAction::triggered, this, &WindowContextMenu::openMeasuringWindow);
     // A window's actions are where its shortcuts live; the form draws none of them.
     form_->addAction(open_action_);
     follow_next_action_->setObjectName(QStringLiteral("followNextElectron"));
@@ -77,7 +77,7 @@ MeasuringMenu::MeasuringMenu(MainWindow* form)
 }
 
 // Set again whenever the language changes.
-void MeasuringMenu::showTexts()
+void WindowContextMenu::showTexts()
 {
     open_action_->setText(tr("Měření proudu…"));
     follow_next_action_->setText(tr("Sledovat další elektron"));
@@ -87,12 +87,12 @@ void MeasuringMenu::showTexts()
     copy_link_action_->setText(tr("Kopírovat odkaz na toto nastavení"));
 }
 
-QList<QAction*> MeasuringMenu::languageActions() const
+QList<QAction*> WindowContextMenu::languageActions() const
 {
     return language_group_->actions();
 }
 
-void MeasuringMenu::showCurrentLanguage()
+void WindowContextMenu::showCurrentLanguage()
 {
     const WindowTranslation* translation = WindowTranslation::current();
     for (QAction* action : language_group_->actions()) {
@@ -103,14 +103,14 @@ void MeasuringMenu::showCurrentLanguage()
 
 // The measuring window's sweep is stopped and its workers joined here, while
 // the form is being taken down.
-MeasuringMenu::~MeasuringMenu() = default;
+WindowContextMenu::~WindowContextMenu() = default;
 
-QAction* MeasuringMenu::openAction() const
+QAction* WindowContextMenu::openAction() const
 {
     return open_action_;
 }
 
-QMenu* MeasuringMenu::menu()
+QMenu* WindowContextMenu::menu()
 {
     if (!menu_) {
         menu_ = new QMenu(form_);
@@ -126,17 +126,17 @@ QMenu* MeasuringMenu::menu()
         menu_->addAction(copy_link_action_);
         menu_->addSeparator();
         menu_->addActions(language_group_->actions());
-        connect(menu_, &QMenu::aboutToShow, this, &MeasuringMenu::showCurrentLanguage);
+        connect(menu_, &QMenu::aboutToShow, this, &WindowContextMenu::showCurrentLanguage);
     }
     return menu_;
 }
 
-MeasuringWindow* MeasuringMenu::measuringWindow() const
+MeasuringWindow* WindowContextMenu::measuringWindow() const
 {
     return window_.get();
 }
 
-void MeasuringMenu::openMeasuringWindow()
+void WindowContextMenu::openMeasuringWindow()
 {
     if (!window_) {
         window_ = std::make_unique<MeasuringWindow>(form_);
@@ -150,7 +150,7 @@ void MeasuringMenu::openMeasuringWindow()
 // Beside the main window, so that it does not hide the animation it
 // measures. The frame's margins are the main window's, as the window manager
 // gives both the same; without one they are nil.
-void MeasuringMenu::placeBesideForm()
+void WindowContextMenu::placeBesideForm()
 {
     QScreen* screen = form_->screen();
     if (screen == nullptr)
@@ -165,7 +165,7 @@ void MeasuringMenu::placeBesideForm()
 }
 
 // Children that have no menu of their own pass the request on to the form.
-bool MeasuringMenu::eventFilter(QObject* watched, QEvent* event)
+bool WindowContextMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == form_) {
         if (event->type() == QEvent::ContextMenu) {
@@ -184,7 +184,7 @@ bool MeasuringMenu::eventFilter(QObject* watched, QEvent* event)
 
 // From the keyboard the menu opens on the control that has the focus, not
 // wherever the mouse happens to be.
-QPoint MeasuringMenu::menuPosition(const QContextMenuEvent& event) const
+QPoint WindowContextMenu::menuPosition(const QContextMenuEvent& event) const
 {
     if (event.reason() != QContextMenuEvent::Keyboard)
         return event.globalPos();
