@@ -33,6 +33,13 @@ kondrela::LiveCurrentTrace::Point last()
 
 extern "C" {
 
+// The C codes are the samples' own values, so a sample is answered by a cast.
+using Sampled = kondrela::LiveCurrent::Sampled;
+static_assert(static_cast<std::int32_t>(Sampled::idle) == kApiLiveIdle);
+static_assert(static_cast<std::int32_t>(Sampled::unchanged) == kApiLiveUnchanged);
+static_assert(static_cast<std::int32_t>(Sampled::started) == kApiLiveStarted);
+static_assert(static_cast<std::int32_t>(Sampled::added) == kApiLiveAdded);
+
 std::int32_t kondrela_live_sample(std::int32_t measuring, double seconds, double passed)
 {
     return static_cast<std::int32_t>(live().sample(measuring != 0, seconds, static_cast<std::int64_t>(passed)));
@@ -44,7 +51,6 @@ void kondrela_live_clear()
 }
 
 double kondrela_live_window_seconds() { return live().trace().window_seconds(); }
-static_assert(static_cast<std::int32_t>(kondrela::LiveCurrent::Sampled::added) == kApiLiveAdded);
 std::int32_t kondrela_live_sample_interval_ms() { return kondrela::kLiveSampleIntervalMs; }
 double kondrela_live_seconds() { return last().seconds; }
 double kondrela_live_cumulative() { return last().cumulative; }

@@ -10,7 +10,6 @@
 // their layout in the module.
 
 #include "ahead_api.h"
-#include "live_current.h"
 #include "measure_api.h"
 #include "session.h"
 #include "session_api.h"
@@ -123,11 +122,9 @@ std::string module_text()
         {{"voltages", kApiSweepVoltages}, {"speeds", kApiSweepSpeeds}, {"runs", kApiSweepRuns},
             {"warmup", kApiSweepWarmup}, {"seconds", kApiSweepSeconds}, {"seed", kApiSweepSeed}});
 
-    using Sampled = kondrela::LiveCurrent::Sampled;
-    write_object(out, "What a sample of the live chart did (measure/live_current.h), as kondrela_live_sample answers.",
+    write_object(out, "What a sample of the live current did, as kondrela_live_sample answers (measure_api.h).",
         "LiveSampled",
-        {{"idle", static_cast<long long>(Sampled::idle)}, {"unchanged", static_cast<long long>(Sampled::unchanged)},
-            {"started", static_cast<long long>(Sampled::started)}, {"added", static_cast<long long>(Sampled::added)}});
+        {{"idle", kApiLiveIdle}, {"unchanged", kApiLiveUnchanged}, {"started", kApiLiveStarted}, {"added", kApiLiveAdded}});
 
     write_object(out, "The live chart's series (measure_api.h).", "LiveSeries",
         {{"sliding", kApiLiveSliding}, {"cumulative", kApiLiveCumulative}});
