@@ -1,13 +1,12 @@
 // The page's URL parameters and its choice of language, read as the page
 // reads them (web/page/params.js) with the model's rules, without a browser.
 //
-// KONDRELA_CORE_WASM: the built module (tests/web/run.sh gives the site's).
+// KONDRELA_CORE_DIR: the built site's core/ (tests/web/run.sh gives it).
 
 import assert from 'node:assert/strict';
 import { before, describe, test } from 'node:test';
-import { loadCore } from '../../web/core/kondrela-core.js';
 import { chooseLanguage, readParameters } from '../../web/page/params.js';
-import { wasmPath } from './trace.mjs';
+import { loadCore } from './trace.mjs';
 
 const kDefaults = { language: null, manualClock: false, testHooks: false, workers: null, modelWorker: true, settings: [] };
 
@@ -53,7 +52,7 @@ describe('the URL parameters', () => {
 describe('the language chosen', () => {
   let core;
   before(async () => {
-    core = await loadCore(wasmPath);
+    core = await loadCore();
   });
   const offered = ['cs', 'en', 'sk', 'uk', 'de', 'pl'];
   const cases = [
@@ -101,7 +100,7 @@ describe('the language chosen', () => {
 describe('the numbers\' tag', () => {
   let core;
   before(async () => {
-    core = await loadCore(wasmPath);
+    core = await loadCore();
   });
   const cases = [
     // [window's language, navigator.language, tag, 1.5 written]

@@ -18,7 +18,7 @@ site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
 [[ "$(basename "$site")" == kondrela ]] || { echo "run.sh: the site must be in a folder named kondrela, not $site" >&2; exit 1; }
 
 echo "== web page build and parameter tests"
-KONDRELA_CORE_WASM="$site/core/kondrela-core.wasm" \
+KONDRELA_CORE_DIR="$site/core" \
   node --test "${@:2}" tests/web/page_build.test.mjs tests/web/params.test.mjs
 
 address_file="$(mktemp)"
