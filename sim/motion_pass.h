@@ -5,6 +5,9 @@
 #include "motion.h"
 #include "repulsion.h"
 
+#include <array>
+#include <cstddef>
+
 namespace kondrela {
 
 // source(dx, dy, self) gives the push of the partner at offset (dx, dy), as
@@ -32,14 +35,18 @@ void add_repulsion_from(World& world, int i, const PairSource& source)
     // memory otherwise, as it cannot tell them from the pair_fx stores.
     Real ax = world.electron_ax[i];
     Real ay = world.electron_ay[i];
-    [[maybe_unused]] ForceComponents pushes[kElectrons + 1];
-    constexpr bool kAllAtOnce = requires { source.all(x, y, world.electron_x, world.electron_y, pushes); };
+    constexpr bool kAllAtOnce = requires(ForceComponents* all_pushes) {
+        source.all(x, y, world.electron_x, world.electron_y, all_pushes);
+    };
+    // Only a source that gives all pushes at once needs room for them: the
+    // partner-by-partner pass keeps its frame as small as before.
+    [[maybe_unused]] std::array<ForceComponents, kAllAtOnce ? kElectrons + 1 : 0> pushes;
     if constexpr (kAllAtOnce)
-        source.all(x, y, world.electron_x, world.electron_y, pushes);
+        source.all(x, y, world.electron_x, world.electron_y, pushes.data());
     for (int j = 1; j <= kElectrons; ++j) {
         ForceComponents push;
         if constexpr (kAllAtOnce)
-            push = pushes[j];
+            push = pushes[static_cast<std::size_t>(j)];
         else
             push = source(sub32(x, world.electron_x[j]), sub32(y, world.electron_y[j]), j == i);
         if constexpr (KeepPartners) {
