@@ -3,17 +3,21 @@
 
 #include "measure_api.h"
 
+#include "api_live.h"
+
 #include "live_current.h"
 
 #include <cstddef>
 
-namespace {
-
-kondrela::LiveCurrent& live()
+kondrela::LiveCurrent& api_live()
 {
     static kondrela::LiveCurrent the_live;
     return the_live;
 }
+
+namespace {
+
+kondrela::LiveCurrent& live() { return api_live(); }
 
 // A point of the chart; an empty one for no such point.
 kondrela::LiveCurrentTrace::Point point_of(std::int32_t point)

@@ -16,6 +16,7 @@ LiveCurrent::Sampled LiveCurrent::sample(bool measuring, double seconds, std::in
     }
     if (trace_.add_sample(seconds, passed)) {
         plot_.add(trace_.last());
+        passed_ = passed;
         return Sampled::added;
     }
     return started ? Sampled::started : Sampled::unchanged;
@@ -30,6 +31,15 @@ void LiveCurrent::restart()
 bool LiveCurrent::has_readout(bool measuring) const
 {
     return measuring && was_measuring_ && !trace_.empty();
+}
+
+Description LiveCurrent::status(bool measuring) const
+{
+    if (!has_readout(measuring))
+        return {Phrase::live_idle, {}};
+    const LiveCurrentTrace::Point& point = trace_.last();
+    return {Phrase::live_readouts, {Figure::fixed(point.seconds, 1), Figure::whole(static_cast<double>(passed_)),
+        Figure::fixed(point.cumulative, 1), Figure::fixed(point.sliding, 1), Figure::whole(trace_.window_seconds())}};
 }
 
 } // namespace kondrela

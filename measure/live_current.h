@@ -5,6 +5,7 @@
 // new voltage, the reset button, or the box ticked after it was unticked).
 
 #include "chart_rules.h"
+#include "description.h"
 #include "live_current_trace.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ public:
     // Whether the chart has a readout for the window's measurement as it
     // stands, rather than asking for one (the readout shown again in a new language).
     bool has_readout(bool measuring) const;
+    // The chart's status line: its last point with the electrons passed by
+    // then, or, without a readout, the request for a measurement.
+    Description status(bool measuring) const;
 
     const LiveCurrentTrace& trace() const { return trace_; }
     const LiveCurrentPlot& plot() const { return plot_; }
@@ -37,6 +41,7 @@ private:
     LiveCurrentTrace trace_;
     LiveCurrentPlot plot_;
     bool was_measuring_ = false;
+    std::int64_t passed_ = 0;  // at the last point
 };
 
 } // namespace kondrela

@@ -1,5 +1,6 @@
 #include "live_current_chart.h"
 
+#include "described_text.h"
 #include "main_window.h"
 
 #include <rgb_color.h>
@@ -9,18 +10,8 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPainter>
 #include <QValueAxis>
-
-namespace {
-
-QString decimal(double value, int decimals)
-{
-    return QLocale().toString(value, 'f', decimals);
-}
-
-} // namespace
 
 LiveCurrentChart::LiveCurrentChart(QChartView* view, QLabel* status, MainWindow* form)
     : form_(form)
@@ -75,13 +66,8 @@ void LiveCurrentChart::setTexts()
 void LiveCurrentChart::retranslate()
 {
     setTexts();
-    if (!form_)
-        return;
-    const MainWindow::MeasurementState state = form_->measurement();
-    if (!live_.has_readout(state.measuring))
-        status_->setText(tr("Zaškrtněte v hlavním okně „Zapnout měření“."));
-    else
-        showReadout(live_.trace().last(), state);
+    if (form_)
+        showStatus(form_->measurement());
 }
 
 void LiveCurrentChart::start()
@@ -104,7 +90,7 @@ void LiveCurrentChart::sampleMeasurement()
     const MainWindow::MeasurementState state = form_->measurement();
     switch (live_.sample(state.measuring, state.elapsed, state.passed)) {
     case kondrela::LiveCurrent::Sampled::idle:
-        status_->setText(tr("Zaškrtněte v hlavním okně „Zapnout měření“."));
+        showStatus(state);
         return;
     case kondrela::LiveCurrent::Sampled::unchanged:
         return;
@@ -113,65 +99,20 @@ void LiveCurrentChart::sampleMeasurement()
         return;
     case kondrela::LiveCurrent::Sampled::added:
         showPlot();
-        showReadout(live_.trace().last(), state);
+        showStatus(state);
         return;
     }
 }
 
-void LiveCurrentChart::showReadout(const kondrela::LiveCurrentTrace::Point& point,
-                                   const MainWindow::MeasurementState& state)
+// The last point's readout with the pace and the drift; or the request for a measurement.
+void LiveCurrentChart::showStatus(const MainWindow::MeasurementState& state)
 {
-    status_->setText(tr("Čas %1 s, prošlo %2 elektronů: %3 elektronů za sekundu od začátku, "
-                        "%4 za posledních %5 s.")
-                         .arg(decimal(point.seconds, 1))
-                         .arg(state.passed)
-                         .arg(decimal(point.cumulative, 1))
-                         .arg(decimal(point.sliding, 1))
-                         .arg(live_.trace().window_seconds())
-                     + QLatin1Char(' ') + paceText(state) + QLatin1Char(' ') + driftText(form_->session()));
-}
-
-// Each electron wanders fast and at random; what makes the current is the
-// slow drift of the whole crowd, shown beside their speed along their paths.
-QString LiveCurrentChart::driftText(const kondrela::Session& session)
-{
-    const kondrela::DriftFigures drift = session.drift_figures();
-    QString text = tr("Střední rychlost driftu %1 px/s, střední rychlost po dráze %2 px/s, poměr %3; "
-                      "proud podle driftu %4 elektronů za sekundu, napočítaný %5.")
-                       .arg(decimal(drift.drift_speed, 1))
-                       .arg(decimal(drift.path_speed, 1))
-                       .arg(decimal(drift.ratio, 3))
-                       .arg(decimal(drift.implied_current, 1))
-                       .arg(decimal(session.counted_current(), 1));
-    if (session.followed_electron() == 0)
-        return text;
-    const kondrela::FollowedFigures followed = session.followed_figures();
-    return text + QLatin1Char(' ')
-        + tr("Sledovaný elektron za %1 s: posun %2 px, drift %3 px/s, dráha %4 px/s.")
-              .arg(decimal(followed.seconds, 1))
-              .arg(decimal(followed.net_advance, 0))
-              .arg(decimal(followed.drift_speed, 1))
-              .arg(decimal(followed.path_speed, 1));
-}
-
-// The session's pace report. Frames and clock keep together, so a computer
-// too slow for the model slows the whole model down: the current per clock
-// second stays right, but everything moves slower than real time.
-QString LiveCurrentChart::paceText(const MainWindow::MeasurementState& state)
-{
-    if (!state.running)
-        return tr("Animace stojí.");
-    const kondrela::PaceReport& pace = state.pace;
-    if (pace.falls_behind) {
-        return tr("Počítač nestíhá model v reálném čase: za sekundu uběhne jen %1 s jeho hodin "
-                  "(%2 snímků místo %3), vše se proto pohybuje pomaleji. Proud na sekundu hodin to nemění.")
-            .arg(decimal(pace.clock_seconds_per_second, 2))
-            .arg(decimal(pace.frames_per_second, 1))
-            .arg(kondrela::kFramesPerSecond);
-    }
-    return tr("Tempo animace: %1 snímků za sekundu (posledních %2 s).")
-        .arg(decimal(pace.frames_per_second, 1))
-        .arg(decimal(pace.seconds, 1));
+    const kondrela::Session& session = form_->session();
+    QString text = describedText(live_.status(state.measuring), session);
+    if (live_.has_readout(state.measuring))
+        text += QLatin1Char(' ') + describedText(kondrela::describe_pace(state.running, state.pace), session)
+            + QLatin1Char(' ') + describedText(kondrela::describe_drift(session), session);
+    status_->setText(text);
 }
 
 void LiveCurrentChart::showPlot()

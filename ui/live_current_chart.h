@@ -36,16 +36,10 @@ public:
     const kondrela::LiveCurrentTrace& trace() const;
     // Its texts anew in the application's language.
     void retranslate();
-    // The readout's words for the session's pace report (the page's live
-    // tab says the same).
-    static QString paceText(const MainWindow::MeasurementState& state);
-    // The drift of the measurement so far and of a followed electron
-    // (session/drift.h), in the words the page's live tab uses too.
-    static QString driftText(const kondrela::Session& session);
 
 private:
     void setTexts();
-    void showReadout(const kondrela::LiveCurrentTrace::Point& point, const MainWindow::MeasurementState& state);
+    void showStatus(const MainWindow::MeasurementState& state);
     void showPlot();
 
     QPointer<MainWindow> form_;

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "caption_width.h"
 #include "cell_font.h"
+#include "described_text.h"
 #include "electrode_panels.h"
 #include "field_drawing.h"
 #include "window_context_menu.h"
@@ -290,12 +291,7 @@ void MainWindow::showValueLabels(std::uint32_t labels)
 
 QString MainWindow::describePictureState() const
 {
-    QString state = tr("Napětí %1.").arg(voltageValue->text());
-    if (session_.readouts_live())
-        state += QLatin1Char(' ')
-            + tr("Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.")
-                  .arg(timeValue->text(), passedValue->text(), rateValue->text());
-    return state;
+    return describedText(kondrela::describe_picture(session_), session_);
 }
 
 void MainWindow::announcePictureStateChange()

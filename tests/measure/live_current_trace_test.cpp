@@ -80,6 +80,22 @@ TEST(LiveCurrent, SamplesTheMeasurementAndStartsAnewWhenItDoes)
         EXPECT_EQ(live.sample(step.measuring, step.seconds, step.passed), step.sampled);
         EXPECT_EQ(live.plot().points().size(), step.points);
         EXPECT_EQ(live.has_readout(step.measuring), step.readout);
+        // The status line tells the last point with the electrons passed by then.
+        const kondrela::Description status = live.status(step.measuring);
+        ASSERT_EQ(status.sentence_count, 1);
+        const kondrela::Sentence& line = status.sentences[0];
+        if (!step.readout) {
+            EXPECT_EQ(line.phrase, kondrela::Phrase::live_idle);
+            EXPECT_EQ(line.figure_count, 0);
+            continue;
+        }
+        EXPECT_EQ(line.phrase, kondrela::Phrase::live_readouts);
+        ASSERT_EQ(line.figure_count, 5);
+        EXPECT_EQ(line.figures[0].value, live.trace().last().seconds);
+        EXPECT_EQ(line.figures[1].value, static_cast<double>(step.passed));
+        EXPECT_EQ(line.figures[2].value, live.trace().last().cumulative);
+        EXPECT_EQ(line.figures[3].value, live.trace().last().sliding);
+        EXPECT_EQ(line.figures[4].value, live.trace().window_seconds());
     }
 }
 

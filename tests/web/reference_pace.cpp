@@ -7,7 +7,7 @@
 // 1000 ms, the readout; 20 of 300 ms, the readout. Each step is the pace
 // timer firing once that much real time after the last.
 
-#include "live_current_chart.h"
+#include "described_text.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -17,6 +17,16 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+namespace {
+
+QString paceText(const MainWindow& window)
+{
+    const MainWindow::MeasurementState state = window.measurement();
+    return describedText(kondrela::describe_pace(state.running, state.pace), window.session());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -28,7 +38,7 @@ int main(int argc, char** argv)
     window.setMonotonicClock([now] { return *now; });
     window.setWorkClock(kondrela::WorkClock::stepping(0));
     const auto print = [&window] {
-        std::printf("%s\n", LiveCurrentChart::paceText(window.measurement()).toStdString().c_str());
+        std::printf("%s\n", paceText(window).toStdString().c_str());
     };
     for (int k = 1; k < argc; ++k) {
         const std::string step = argv[k];

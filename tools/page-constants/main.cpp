@@ -10,6 +10,8 @@
 // their layout in the module.
 
 #include "ahead_api.h"
+#include "describe_api.h"
+#include "description.h"
 #include "measure_api.h"
 #include "session.h"
 #include "session_api.h"
@@ -60,6 +62,8 @@ constexpr long long index_of(std::size_t offset)
 
 #define INT_INDEX(Block, member) index_of<Block, std::int32_t>(offsetof(Block, member))
 #define DOUBLE_INDEX(Block, member) index_of<Block, double>(offsetof(Block, member))
+
+void write_descriptions(std::ostream& out);
 
 std::string module_text()
 {
@@ -128,7 +132,59 @@ std::string module_text()
 
     write_object(out, "The live chart's series (measure_api.h).", "LiveSeries",
         {{"sliding", kApiLiveSliding}, {"cumulative", kApiLiveCumulative}});
+
+    write_descriptions(out);
     return out.str();
+}
+
+// The page's text of each phrase (translations/page_texts.js) by its name there.
+std::string_view page_text_of(kondrela::Phrase phrase)
+{
+    using kondrela::Phrase;
+    switch (phrase) {
+    case Phrase::picture_voltage: return "pictureVoltage";
+    case Phrase::picture_readouts: return "pictureReadouts";
+    case Phrase::live_idle: return "liveIdle";
+    case Phrase::live_readouts: return "liveReadouts";
+    case Phrase::live_pace: return "livePace";
+    case Phrase::live_pace_behind: return "livePaceBehind";
+    case Phrase::live_stopped: return "liveStopped";
+    case Phrase::live_drift: return "liveDrift";
+    case Phrase::live_followed: return "liveFollowed";
+    case Phrase::count: break;
+    }
+    return "";
+}
+
+void write_descriptions(std::ostream& out)
+{
+    out << "\n// The page's text of each phrase (session/description.h), by the phrase's number.\n"
+           "export const PhraseText = Object.freeze([";
+    for (int phrase = 0; phrase < static_cast<int>(kondrela::Phrase::count); ++phrase)
+        out << (phrase == 0 ? "" : ", ") << '\'' << page_text_of(static_cast<kondrela::Phrase>(phrase)) << '\'';
+    out << "]);\n";
+
+    using kondrela::FigureForm;
+    const auto form = [](FigureForm f) { return static_cast<long long>(f); };
+    write_object(out, "How a figure is written (session/description.h).", "FigureForm",
+        {{"decimals", form(FigureForm::decimals)}, {"integer", form(FigureForm::integer)},
+            {"voltageCaption", form(FigureForm::voltage_caption)}, {"timeReadout", form(FigureForm::time_readout)},
+            {"passedReadout", form(FigureForm::passed_readout)}, {"rateReadout", form(FigureForm::rate_readout)}});
+
+    write_object(out, "What kondrela_describe describes (describe_api.h).", "Describe",
+        {{"picture", kApiDescribePicture}, {"pace", kApiDescribePace}, {"drift", kApiDescribeDrift}});
+
+    write_object(out, "A description's block (KondrelaDescription), in doubles.", "DescriptionAt",
+        {{"sentenceCount", DOUBLE_INDEX(KondrelaDescription, sentence_count)},
+            {"sentences", DOUBLE_INDEX(KondrelaDescription, sentences)},
+            {"sentenceSize", index_of<KondrelaSentence, double>(sizeof(KondrelaSentence))},
+            {"phrase", DOUBLE_INDEX(KondrelaSentence, phrase)},
+            {"figureCount", DOUBLE_INDEX(KondrelaSentence, figure_count)},
+            {"figures", DOUBLE_INDEX(KondrelaSentence, figures)},
+            {"figureSize", index_of<KondrelaFigure, double>(sizeof(KondrelaFigure))},
+            {"form", DOUBLE_INDEX(KondrelaFigure, form)}, {"decimals", DOUBLE_INDEX(KondrelaFigure, decimals)},
+            {"value", DOUBLE_INDEX(KondrelaFigure, value)},
+            {"size", index_of<KondrelaDescription, double>(sizeof(KondrelaDescription))}});
 }
 
 } // namespace

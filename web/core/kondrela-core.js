@@ -92,13 +92,15 @@
 // each job in a file of its own beside this one (their methods are this
 // object's): the sweep's fields, book and progress (core-sweep.js), one
 // headless run (core-run.js), the live current and its chart (core-live.js),
-// the charts' rules (core-chart.js); the start settings of a link and the
-// link written back (core-start.js); frames ahead computed by another instance
+// the charts' rules (core-chart.js); the sentences about the window
+// (core-describe.js); the start settings of a link and the link written back
+// (core-start.js); frames ahead computed by another instance
 // of the module, the page's model worker (core-ahead.js).
 // compileCore(source) compiles the module once, for loadCore in several workers.
 
 import { aheadMethods } from './core-ahead.js';
 import { chartMethods } from './core-chart.js';
+import { describeMethods } from './core-describe.js';
 import { liveMethods } from './core-live.js';
 import { moduleFrom, wasiImports } from './core-loading.js';
 import { ModuleMemory } from './core-memory.js';
@@ -110,7 +112,7 @@ import { sweepMethods } from './core-sweep.js';
 // from its declarations when the site is built (tools/page-constants).
 import { ATOMS, DriftAt, ELECTRONS, PanelsAt, Readout, SpanAt } from './core-constants.js';
 
-export { Changes, LiveSampled, SweepField } from './core-constants.js';
+export { Changes, Describe, FigureForm, LiveSampled, SweepField } from './core-constants.js';
 
 export const compileCore = (source = new URL('kondrela-core.wasm', import.meta.url)) => moduleFrom(source);
 
@@ -147,7 +149,7 @@ class Core {
     this.#api = api;
     const memory = new ModuleMemory(api);
     Object.assign(this, sweepMethods(api, memory), runMethods(api), liveMethods(api), chartMethods(api, memory),
-      startMethods(api, memory), aheadMethods(api));
+      startMethods(api, memory), aheadMethods(api), describeMethods(api));
     this.FRAMES_PER_SECOND = api.kondrela_frames_per_second();
     this.CATCH_UP_MS = api.kondrela_catch_up_milliseconds();
   }

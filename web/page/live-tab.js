@@ -1,8 +1,10 @@
 // The measuring panel's live tab (ui/live_current_chart.cpp): the page's own
 // measurement sampled a few times a second into the module's live current
-// and chart, drawn with the readout under it, and the session's pace report.
+// and chart, drawn with the module's sentences under it: the readout, the
+// session's pace report and the drift.
 
-import { LiveSampled } from '../core/kondrela-core.js';
+import { Describe, LiveSampled } from '../core/kondrela-core.js';
+import { describedText } from './described-text.js';
 import { drawChart } from './chart.js';
 import { make, makeSvg } from './dom.js';
 
@@ -49,45 +51,32 @@ export class LiveTab {
     this.showPace();
     const state = this.measurement();
     const sampled = this.core.liveSample(state.measuring, state.elapsed, state.passed);
-    if (sampled === LiveSampled.idle) this.panel.say(this.status, () => this.tr('liveIdle'));
-    if (sampled === LiveSampled.idle || sampled === LiveSampled.unchanged) return;
-    this.draw();
-    if (sampled !== LiveSampled.added) return;
-    const point = this.core.livePoint();
-    const { fixed, number } = this.panel;
-    this.panel.say(this.status, () => this.tr('liveReadouts',
-      fixed(point.seconds, 1), state.passed, fixed(point.cumulative, 1), fixed(point.sliding, 1),
-      number.format(this.core.liveWindowSeconds())));
-    this.showDrift();
+    if (sampled === LiveSampled.unchanged) return;
+    if (sampled !== LiveSampled.idle) this.draw();
+    if (sampled === LiveSampled.started) return;
+    this.showStatus(state.measuring);
+    if (sampled === LiveSampled.added) this.showDrift();
   }
 
-  // The session's drift figures in the desktop's words (LiveCurrentChart::driftText).
+  // The last point's readout, or the request for a measurement.
+  showStatus(measuring) {
+    this.panel.say(this.status, () => this.described(this.core.describeLiveStatus(measuring)));
+  }
+
+  // The session's drift figures, and the followed electron's.
   showDrift() {
-    const { fixed } = this.panel;
-    const drift = this.core.driftFigures();
-    const one = this.core.followedElectron() !== 0 ? drift.followed : null;
-    this.panel.say(this.liveDrift, () => {
-      const text = this.tr('liveDrift', fixed(drift.driftSpeed, 1), fixed(drift.pathSpeed, 1), fixed(drift.ratio, 3),
-        fixed(drift.impliedCurrent, 1), fixed(drift.countedCurrent, 1));
-      if (!one) return text;
-      return text + ' ' + this.tr('liveFollowed', fixed(one.seconds, 1), fixed(one.netAdvance, 0), fixed(one.driftSpeed, 1),
-        fixed(one.pathSpeed, 1));
-    });
+    this.panel.say(this.liveDrift, () => this.described(this.core.describe(Describe.drift)));
   }
 
-  // The session's pace report in the desktop's words (LiveCurrentChart::paceText).
+  // The session's pace report.
   showPace() {
-    const { fixed } = this.panel;
-    const report = this.core.paceReport();
-    this.paceReport = report;
-    if (!this.core.running()) this.panel.say(this.livePace, () => this.tr('liveStopped'));
-    else if (report.fallsBehind) {
-      this.panel.say(this.livePace, () => this.tr('livePaceBehind',
-        fixed(report.clockSecondsPerSecond, 2), fixed(report.framesPerSecond, 1), this.core.FRAMES_PER_SECOND));
-    } else {
-      this.panel.say(this.livePace, () => this.tr('livePace', fixed(report.framesPerSecond, 1), fixed(report.seconds, 1)));
-    }
-    this.livePace.classList.toggle('behind', report.fallsBehind);
+    this.paceReport = this.core.paceReport();
+    this.panel.say(this.livePace, () => this.described(this.core.describe(Describe.pace)));
+    this.livePace.classList.toggle('behind', this.core.running() && this.paceReport.fallsBehind);
+  }
+
+  described(sentences) {
+    return describedText(sentences, { tr: this.tr, fixed: this.panel.fixed, session: this.core });
   }
 
   // The module's chart: its points and axes as they are now.

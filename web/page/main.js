@@ -3,12 +3,13 @@
 // ui/main_window.cpp does with them: each control's change goes to the
 // session, and the page draws what the session's answer says changed.
 
-import { Changes as Change, compileCore, loadCore } from '../core/kondrela-core.js';
+import { Changes as Change, compileCore, Describe, loadCore } from '../core/kondrela-core.js';
+import { describedText } from './described-text.js';
 import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
 import { FramesFromWorker } from './frames-from-worker.js';
 import { MeasuringPanel } from './measuring.js';
-import { decimalSeparator, numberFormatTag } from './numbers.js';
+import { decimalSeparator, fixedFormat, numberFormatTag } from './numbers.js';
 import { FrameLoop } from './frame-loop.js';
 import { chooseLanguage, readParameters, readStartSettings } from './params.js';
 import { LinkDialog, pageLink } from './link.js';
@@ -151,11 +152,8 @@ class KondrelaWindow {
   }
 
   describePictureState() {
-    const text = (name) => this.parts[name].textContent;
-    let state = this.tr('pictureVoltage', text('voltageValue'));
-    if (this.session.readoutsLive())
-      state += ' ' + this.tr('pictureReadouts', text('timeValue'), text('passedValue'), text('rateValue'));
-    return state;
+    const fixed = fixedFormat(numberFormatTag(this.session, this.tr.language));
+    return describedText(this.session.describe(Describe.picture), { tr: this.tr, fixed, session: this.session });
   }
 
   // The pictures' descriptions end with the state they show.

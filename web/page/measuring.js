@@ -15,7 +15,7 @@ import { make } from './dom.js';
 import { coverWindow, windowControl } from './focus.js';
 import { LiveTab } from './live-tab.js';
 import { MeasuringMenu } from './measuring-menu.js';
-import { numberFormatTag } from './numbers.js';
+import { fixedFormat, numberFormatTag } from './numbers.js';
 
 const kPanelWidth = 640;         // CSS pixels of the panel beside the window
 const kSmallestFaceScale = 0.6;  // beside the window only while the face keeps this much
@@ -41,8 +41,7 @@ export class MeasuringPanel {
   formatNumbers() {
     const tag = numberFormatTag(this.core, this.tr.language);
     this.number = new Intl.NumberFormat(tag, { useGrouping: false, maximumFractionDigits: 6 });
-    this.fixed = (value, decimals) => new Intl.NumberFormat(tag,
-      { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+    this.fixed = fixedFormat(tag);
   }
 
   // Shows make()'s text in element and keeps make, so that a change of

@@ -12,3 +12,9 @@ export function numberFormatTag(core, language) {
 export function decimalSeparator(tag) {
   return new Intl.NumberFormat(tag).formatToParts(1.5).find((part) => part.type === 'decimal')?.value || '.';
 }
+
+// fixed(value, decimals): value with that many decimals in the tag's numbers.
+export function fixedFormat(tag) {
+  return (value, decimals) => new Intl.NumberFormat(tag,
+    { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+}

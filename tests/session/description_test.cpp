@@ -1,0 +1,110 @@
+// The sentences both front-ends show about the window: which phrases, with
+// which figures written how, in each state of the session.
+
+#include "description.h"
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace kondrela {
+namespace {
+
+struct Said {
+    Phrase phrase;
+    std::vector<Figure> figures;
+};
+
+void expect_says(const Description& description, const std::vector<Said>& expected)
+{
+    ASSERT_EQ(description.sentence_count, static_cast<std::int32_t>(expected.size()));
+    for (std::size_t s = 0; s < expected.size(); ++s) {
+        SCOPED_TRACE(s);
+        const Sentence& sentence = description.sentences[s];
+        EXPECT_EQ(sentence.phrase, expected[s].phrase);
+        ASSERT_EQ(sentence.figure_count, static_cast<std::int32_t>(expected[s].figures.size()));
+        for (std::size_t f = 0; f < expected[s].figures.size(); ++f) {
+            SCOPED_TRACE(f);
+            EXPECT_EQ(sentence.figures[f].form, expected[s].figures[f].form);
+            EXPECT_EQ(sentence.figures[f].decimals, expected[s].figures[f].decimals);
+            EXPECT_EQ(sentence.figures[f].value, expected[s].figures[f].value);
+        }
+    }
+}
+
+TEST(Description, ThePaceLineSaysWhetherTheModelKeepsItsPaceOrStands)
+{
+    struct Case {
+        const char* what;
+        bool running;
+        PaceReport pace;
+        Said said;
+    };
+    const Case cases[] = {
+        {"stopped, even when it fell behind before", false, {5.0, 40.0, 0.4, true}, {Phrase::live_stopped, {}}},
+        {"at full pace", true, {5.0, 99.96, 1.0, false},
+            {Phrase::live_pace, {Figure::fixed(99.96, 1), Figure::fixed(5.0, 1)}}},
+        {"before the first step", true, {}, {Phrase::live_pace, {Figure::fixed(0, 1), Figure::fixed(0, 1)}}},
+        {"behind", true, {5.0, 61.5, 0.615, true},
+            {Phrase::live_pace_behind, {Figure::fixed(0.615, 2), Figure::fixed(61.5, 1), Figure::whole(kFramesPerSecond)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_says(describe_pace(c.running, c.pace), {c.said});
+    }
+}
+
+TEST(Description, ThePictureTellsTheVoltageAndWhileMeasuringTheReadoutsAsShown)
+{
+    const Said readouts{Phrase::picture_readouts, {Figure::shown(FigureForm::time_readout),
+        Figure::shown(FigureForm::passed_readout), Figure::shown(FigureForm::rate_readout)}};
+    struct Case {
+        std::int32_t voltage;
+        bool box;
+        std::vector<Said> said;
+    };
+    const Case cases[] = {
+        {0, false, {{Phrase::picture_voltage, {{FigureForm::voltage_caption, 0, 0}}}}},
+        {60, false, {{Phrase::picture_voltage, {{FigureForm::voltage_caption, 0, 60}}}}},
+        {0, true, {{Phrase::picture_voltage, {{FigureForm::voltage_caption, 0, 0}}}, readouts}},
+        {100, true, {{Phrase::picture_voltage, {{FigureForm::voltage_caption, 0, 100}}}, readouts}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.voltage << " V, box " << c.box);
+        auto session = std::make_unique<Session>();
+        session->start_up(c.voltage, 1, 7u);
+        session->set_measure_box(c.box);
+        session->advance(200'000);
+        expect_says(describe_picture(*session), c.said);
+    }
+}
+
+TEST(Description, TheDriftLinesAddTheFollowedElectronsOnlyWhileOneIsFollowed)
+{
+    auto session = std::make_unique<Session>();
+    session->start_up(100, 1, 3u);
+    session->set_measure_box(true);
+    session->advance(2'000'000);
+    const DriftFigures drift = session->drift_figures();
+    const Said crowd{Phrase::live_drift, {Figure::fixed(drift.drift_speed, 1), Figure::fixed(drift.path_speed, 1),
+        Figure::fixed(drift.ratio, 3), Figure::fixed(drift.implied_current, 1),
+        Figure::fixed(session->counted_current(), 1)}};
+    expect_says(describe_drift(*session), {crowd});
+
+    session->follow(42);
+    session->advance(3'000'000);
+    const DriftFigures later = session->drift_figures();
+    const FollowedFigures one = session->followed_figures();
+    ASSERT_GT(one.seconds, 0);
+    expect_says(describe_drift(*session),
+        {{Phrase::live_drift, {Figure::fixed(later.drift_speed, 1), Figure::fixed(later.path_speed, 1),
+             Figure::fixed(later.ratio, 3), Figure::fixed(later.implied_current, 1),
+             Figure::fixed(session->counted_current(), 1)}},
+            {Phrase::live_followed, {Figure::fixed(one.seconds, 1), Figure::fixed(one.net_advance, 0),
+                Figure::fixed(one.drift_speed, 1), Figure::fixed(one.path_speed, 1)}}});
+}
+
+} // namespace
+} // namespace kondrela
