@@ -43,6 +43,8 @@ kondrela::Description described(std::int32_t what)
         return kondrela::describe_pace(session.running(), session.pace_report());
     case kApiDescribeDrift:
         return kondrela::describe_drift(session);
+    case kApiDescribeScene:
+        return kondrela::describe_scene(session);
     default:
         return {};
     }

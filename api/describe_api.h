@@ -14,11 +14,12 @@ enum : std::int32_t {
     kApiDescribePicture = 0,  // the field's description for screen readers
     kApiDescribePace = 1,     // the live chart's pace line
     kApiDescribeDrift = 2,    // the live chart's drift lines
+    kApiDescribeScene = 3,    // the scene in words
 };
 
 // Sizes of the block (Description::kMostSentences, Sentence::kMostFigures).
 enum : std::int32_t {
-    kApiMostSentences = 2,
+    kApiMostSentences = 4,
     kApiMostFigures = 5,
 };
 

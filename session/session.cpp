@@ -61,6 +61,7 @@ Changes Session::start_up(std::int32_t voltage, std::int32_t speed, std::optiona
     seed_electrons(world_);
     follow_.let_go();
     drift_.restart(world_);
+    scene_drift_.restart(world_);
     electrons_shown_ = false;
     return changes;
 }
@@ -77,6 +78,7 @@ Changes Session::regenerate(std::optional<std::uint32_t> seed)
     motion_pass(world_);
     follow_.let_go();
     drift_.restart(world_);
+    scene_drift_.restart(world_);
     electrons_shown_ = true;
     Changes changes;
     changes.field = true;
@@ -125,6 +127,7 @@ Changes Session::run_frame()
 void Session::record_shown_frame(const World& world, bool measuring)
 {
     follow_.record(world);
+    scene_drift_.record(world);
     if (measuring)
         drift_.record(world);
     else

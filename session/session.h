@@ -237,6 +237,9 @@ public:
     DriftFigures drift_figures() const { return drift_.figures(kFramesPerSecond); }
     double counted_current() const;
     FollowedFigures followed_figures() const { return follow_.figures(kFramesPerSecond); }
+    // The drift since the voltage was last set, measured or not: what the
+    // scene's description says of it.
+    DriftFigures scene_drift_figures() const { return scene_drift_.figures(kFramesPerSecond); }
 
     // Slow motion: the model time runs at 1/divisor of real time (1, 2, 5
     // or 10; any other divisor is refused and changes nothing). Frames and
@@ -303,6 +306,7 @@ private:
     World world_{};
     ElectronFollow follow_;
     DriftMeter drift_;
+    DriftMeter scene_drift_;
     bool electrons_shown_ = false;
     std::int32_t slow_motion_ = 1;
     std::uint32_t electron_seed_ = 0;

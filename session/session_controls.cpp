@@ -25,6 +25,7 @@ Changes Session::set_voltage(std::int32_t voltage)
     drop_frames_ahead();
     apply_voltage(world_, voltage);
     drift_.restart(world_);
+    scene_drift_.restart(world_);
     if (signs_shown())
         world_.sign_scale = sign_scale_for(world_.voltage);
     Changes changes;

@@ -106,5 +106,97 @@ TEST(Description, TheDriftLinesAddTheFollowedElectronsOnlyWhileOneIsFollowed)
                 Figure::fixed(one.drift_speed, 1), Figure::fixed(one.path_speed, 1)}}});
 }
 
+TEST(Description, TheSceneTellsTheCrowdItsDriftByTheVoltageAndTheCurrentWhileMeasuring)
+{
+    struct Case {
+        std::int32_t voltage;
+        bool box;
+        Phrase motion;  // scene_wander or how fast the crowd drifts
+    };
+    const Case cases[] = {
+        {0, false, Phrase::scene_wander},
+        {0, true, Phrase::scene_wander},
+        {5, true, Phrase::scene_drift_slow},
+        {20, true, Phrase::scene_drift_clear},
+        {60, true, Phrase::scene_drift_fast},
+        {100, true, Phrase::scene_drift_fast},
+        // Started at 100 V with the box unticked, the circuit stays open: the
+        // walls hold the crowd, which drifts only until it piles up.
+        {100, false, Phrase::scene_drift_slow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.voltage << " V, box " << c.box);
+        auto session = std::make_unique<Session>();
+        session->start_up(c.voltage, 1, 11u);
+        session->set_measure_box(c.box);
+        for (int step = 0; step < 40; ++step)
+            session->advance(100'000);
+        SCOPED_TRACE(testing::Message() << "drift " << session->scene_drift_figures().drift_speed << " px/s");
+        std::vector<Said> said{{Phrase::scene_crowd, {Figure::whole(kAtoms), Figure::whole(kElectrons)}}};
+        if (c.motion == Phrase::scene_wander)
+            said.push_back({Phrase::scene_wander, {}});
+        else
+            said.push_back({c.motion, {Figure::fixed(session->scene_drift_figures().drift_speed, 0)}});
+        if (c.box)
+            said.push_back({Phrase::scene_current, {Figure::shown(FigureForm::rate_readout)}});
+        expect_says(describe_scene(*session), said);
+    }
+}
+
+// The followed electron moved by hand: put at (x, y), then legs of `frames`
+// steps of (dx, dy) each.
+TEST(Description, TheFollowedElectronIsPlacedByThirdsOfTheFieldAndMovesByEighths)
+{
+    struct Leg {
+        std::int32_t dx, dy;
+        int frames;
+    };
+    struct Case {
+        std::int32_t x, y;
+        std::vector<Leg> legs;
+        std::vector<Said> said;
+    };
+    const auto moves = [](Word place, Word way) {
+        return std::vector<Said>{{Phrase::scene_followed_moves, {Figure::said(place), Figure::said(way)}}};
+    };
+    const auto stays = [](Word place) { return std::vector<Said>{{Phrase::scene_followed_stays, {Figure::said(place)}}}; };
+    const Case cases[] = {
+        {800, 100, {{-1, 0, 100}}, moves(Word::top_right, Word::left)},  // at 700: still the right third
+        {800, 100, {{-3, 0, 100}}, moves(Word::top_middle, Word::left)},
+        {100, 50, {{2, 2, 50}}, moves(Word::top_left, Word::down_right)},
+        {460, 260, {{0, -1, 30}}, moves(Word::middle, Word::up)},
+        {460, 500, {{1, -1, 30}}, moves(Word::bottom_middle, Word::up_right)},
+        {900, 260, {{0, 1, 10}}, moves(Word::middle_right, Word::down)},
+        {100, 500, {{-1, 1, 10}}, moves(Word::bottom_left, Word::down_left)},
+        {100, 300, {{-1, -1, 10}}, moves(Word::middle_left, Word::up_left)},
+        {700, 300, {{1, 0, 10}}, moves(Word::middle_right, Word::right)},
+        {700, 500, {{1, 0, 3}}, stays(Word::bottom_right)},
+        {700, 500, {}, stays(Word::bottom_right)},
+        // Only the last second counts: a long way left, then a second to the right.
+        {800, 30, {{-2, 0, 300}, {1, 0, 100}}, moves(Word::top_left, Word::right)},
+        // Out at the left edge and in at the right: no move across the field.
+        {-4, 200, {{-1, 0, 3}}, stays(Word::middle_right)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.x << "," << c.y);
+        auto world = std::make_unique<World>();
+        world->electron_x[7] = c.x;
+        world->electron_y[7] = c.y;
+        ElectronFollow follow;
+        follow.pick(*world, 7);
+        for (const Leg& leg : c.legs) {
+            for (int frame = 0; frame < leg.frames; ++frame) {
+                world->electron_x[7] += leg.dx;
+                world->electron_y[7] += leg.dy;
+                if (world->electron_x[7] < kWrapLeft)
+                    world->electron_x[7] += kWrapRight - kWrapLeft;
+                follow.record(*world);
+            }
+        }
+        expect_says(describe_followed(follow), c.said);
+    }
+    EXPECT_EQ(describe_followed(ElectronFollow{}).sentence_count, 0);
+}
+
 } // namespace
 } // namespace kondrela

@@ -151,28 +151,73 @@ std::string_view page_text_of(kondrela::Phrase phrase)
     case Phrase::live_stopped: return "liveStopped";
     case Phrase::live_drift: return "liveDrift";
     case Phrase::live_followed: return "liveFollowed";
+    case Phrase::scene_crowd: return "sceneCrowd";
+    case Phrase::scene_wander: return "sceneWander";
+    case Phrase::scene_drift: return "sceneDrift";
+    case Phrase::scene_drift_slow: return "sceneDriftSlow";
+    case Phrase::scene_drift_clear: return "sceneDriftClear";
+    case Phrase::scene_drift_fast: return "sceneDriftFast";
+    case Phrase::scene_current: return "sceneCurrent";
+    case Phrase::scene_followed_moves: return "sceneFollowedMoves";
+    case Phrase::scene_followed_stays: return "sceneFollowedStays";
     case Phrase::count: break;
     }
     return "";
 }
 
+// The page's text of each word (translations/page_texts.js) by its name there.
+std::string_view page_text_of(kondrela::Word word)
+{
+    using kondrela::Word;
+    switch (word) {
+    case Word::top_left: return "placeTopLeft";
+    case Word::top_middle: return "placeTopMiddle";
+    case Word::top_right: return "placeTopRight";
+    case Word::middle_left: return "placeMiddleLeft";
+    case Word::middle: return "placeMiddle";
+    case Word::middle_right: return "placeMiddleRight";
+    case Word::bottom_left: return "placeBottomLeft";
+    case Word::bottom_middle: return "placeBottomMiddle";
+    case Word::bottom_right: return "placeBottomRight";
+    case Word::left: return "wayLeft";
+    case Word::up_left: return "wayUpLeft";
+    case Word::up: return "wayUp";
+    case Word::up_right: return "wayUpRight";
+    case Word::right: return "wayRight";
+    case Word::down_right: return "wayDownRight";
+    case Word::down: return "wayDown";
+    case Word::down_left: return "wayDownLeft";
+    case Word::count: break;
+    }
+    return "";
+}
+
+// The page's texts of an enum's values, by their numbers.
+template <typename Enum>
+void write_texts(std::ostream& out, std::string_view comment, std::string_view name)
+{
+    out << "\n// " << comment << "\nexport const " << name << " = Object.freeze([";
+    for (int value = 0; value < static_cast<int>(Enum::count); ++value)
+        out << (value == 0 ? "" : ", ") << '\'' << page_text_of(static_cast<Enum>(value)) << '\'';
+    out << "]);\n";
+}
+
 void write_descriptions(std::ostream& out)
 {
-    out << "\n// The page's text of each phrase (session/description.h), by the phrase's number.\n"
-           "export const PhraseText = Object.freeze([";
-    for (int phrase = 0; phrase < static_cast<int>(kondrela::Phrase::count); ++phrase)
-        out << (phrase == 0 ? "" : ", ") << '\'' << page_text_of(static_cast<kondrela::Phrase>(phrase)) << '\'';
-    out << "]);\n";
+    write_texts<kondrela::Phrase>(out, "The page's text of each phrase (session/description.h), by its number.", "PhraseText");
+    write_texts<kondrela::Word>(out, "The page's text of each word (session/description.h), by its number.", "WordText");
 
     using kondrela::FigureForm;
     const auto form = [](FigureForm f) { return static_cast<long long>(f); };
     write_object(out, "How a figure is written (session/description.h).", "FigureForm",
         {{"decimals", form(FigureForm::decimals)}, {"integer", form(FigureForm::integer)},
             {"voltageCaption", form(FigureForm::voltage_caption)}, {"timeReadout", form(FigureForm::time_readout)},
-            {"passedReadout", form(FigureForm::passed_readout)}, {"rateReadout", form(FigureForm::rate_readout)}});
+            {"passedReadout", form(FigureForm::passed_readout)}, {"rateReadout", form(FigureForm::rate_readout)},
+            {"word", form(FigureForm::word)}});
 
     write_object(out, "What kondrela_describe describes (describe_api.h).", "Describe",
-        {{"picture", kApiDescribePicture}, {"pace", kApiDescribePace}, {"drift", kApiDescribeDrift}});
+        {{"picture", kApiDescribePicture}, {"pace", kApiDescribePace}, {"drift", kApiDescribeDrift},
+            {"scene", kApiDescribeScene}});
 
     write_object(out, "A description's block (KondrelaDescription), in doubles.", "DescriptionAt",
         {{"sentenceCount", DOUBLE_INDEX(KondrelaDescription, sentence_count)},
