@@ -63,4 +63,9 @@ const KondrelaDescription* kondrela_describe_live_status(std::int32_t measuring)
 {
     return handed_out(api_live().status(measuring != 0));
 }
+
+void kondrela_scene_told()
+{
+    api_session().scene_told();
+}
 }

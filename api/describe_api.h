@@ -46,4 +46,6 @@ const KondrelaDescription* KONDRELA_EXPORT(kondrela_describe)(std::int32_t what)
 // The live chart's status line (measure/live_current.h): its last point, or
 // the request for a measurement when `measuring` is 0 or it has no point.
 const KondrelaDescription* KONDRELA_EXPORT(kondrela_describe_live_status)(std::int32_t measuring);
+// The scene's summary was told on request (Session::scene_told).
+void KONDRELA_EXPORT(kondrela_scene_told)();
 }

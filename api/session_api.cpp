@@ -66,6 +66,8 @@ std::uint32_t bits_of(const kondrela::Changes& changes)
         bits |= kApiRunningChanged;
     if (changes.picture_state_changed)
         bits |= kApiPictureStateChanged;
+    if (changes.scene_to_tell)
+        bits |= kApiSceneToTell;
     return bits;
 }
 

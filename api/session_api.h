@@ -23,6 +23,7 @@ enum : std::uint32_t {
     kApiMeasurementRestarted = 1u << 4,
     kApiRunningChanged = 1u << 5,
     kApiPictureStateChanged = 1u << 6,
+    kApiSceneToTell = 1u << 7,
 };
 constexpr std::uint32_t kApiValueLabelShift = 8;
 

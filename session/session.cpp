@@ -30,6 +30,7 @@ Changes& Changes::merge(const Changes& later)
     measurement_restarted = measurement_restarted || later.measurement_restarted;
     running_changed = running_changed || later.running_changed;
     picture_state_changed = picture_state_changed || later.picture_state_changed;
+    scene_to_tell = scene_to_tell || later.scene_to_tell;
     return *this;
 }
 

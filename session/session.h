@@ -11,6 +11,7 @@
 #include "frames_ahead.h"
 #include "measurement.h"
 #include "pace_meter.h"
+#include "polite_announcer.h"
 #include "step_schedule.h"
 #include "work_clock.h"
 #include "world.h"
@@ -70,6 +71,8 @@ struct Changes {
     // The pictures' descriptions tell the voltage and, while the readouts
     // are live, the readouts: announce them anew.
     bool picture_state_changed = false;
+    // The scene's summary is due to be told, politely (polite_announcer.h).
+    bool scene_to_tell = false;
 
     // The changes of several calls drawn at once. Drawing reads the session
     // as it stands, so the union draws the same; readouts_live() turning
@@ -240,6 +243,9 @@ public:
     // The drift since the voltage was last set, measured or not: what the
     // scene's description says of it.
     DriftFigures scene_drift_figures() const { return scene_drift_.figures(kFramesPerSecond); }
+    // The scene's summary was told on request (the next one unasked waits
+    // its gap after it).
+    void scene_told() { scene_announcer_.told(real_time_); }
 
     // Slow motion: the model time runs at 1/divisor of real time (1, 2, 5
     // or 10; any other divisor is refused and changes nothing). Frames and
@@ -300,6 +306,8 @@ private:
     // The rule of when the pictures' descriptions are announced anew.
     void note_picture_state(Changes& changes, bool readouts_were_live) const;
 
+    // A change of the followed electron: the field anew, and the scene to tell.
+    Changes followed_changes();
     // The field as a front-end last drew it, with its electrons or without.
     Changes field_changes() const;
 
@@ -307,6 +315,8 @@ private:
     ElectronFollow follow_;
     DriftMeter drift_;
     DriftMeter scene_drift_;
+    PoliteAnnouncer scene_announcer_;
+    std::int64_t real_time_ = 0;  // microseconds the time base was given, unslowed
     bool electrons_shown_ = false;
     std::int32_t slow_motion_ = 1;
     std::uint32_t electron_seed_ = 0;

@@ -33,6 +33,7 @@ Changes Session::set_voltage(std::int32_t voltage)
     changes.electrodes = true;
     changes.measurement_restarted = true;
     note_picture_state(changes, readouts_live_);
+    scene_announcer_.changed(real_time_);
     return changes;
 }
 
@@ -40,6 +41,7 @@ Changes Session::set_speed(std::int32_t speed)
 {
     drop_frames_ahead();
     world_.hop_length = speed + 1;
+    scene_announcer_.changed(real_time_);
     Changes changes;
     changes.value_labels = kSpeedValue;
     return changes;
@@ -138,13 +140,13 @@ Changes Session::follow_at(std::int32_t x, std::int32_t y)
     if (electron == follow_.electron())
         return let_go();
     follow_.pick(world_, electron);
-    return field_changes();
+    return followed_changes();
 }
 
 Changes Session::follow_next()
 {
     follow_.pick(world_, ElectronFollow::next(follow_.electron()));
-    return field_changes();
+    return followed_changes();
 }
 
 Changes Session::follow(std::int32_t electron)
@@ -152,7 +154,7 @@ Changes Session::follow(std::int32_t electron)
     if (electron < 1 || electron > kElectrons)
         return {};
     follow_.pick(world_, electron);
-    return field_changes();
+    return followed_changes();
 }
 
 Changes Session::let_go()
@@ -160,6 +162,12 @@ Changes Session::let_go()
     if (follow_.electron() == 0)
         return {};
     follow_.let_go();
+    return followed_changes();
+}
+
+Changes Session::followed_changes()
+{
+    scene_announcer_.changed(real_time_);
     return field_changes();
 }
 

@@ -110,9 +110,12 @@ std::int32_t Session::next_slow_motion() const
 
 Changes Session::advance_real(std::int64_t elapsed_microseconds, std::int64_t budget_microseconds)
 {
+    real_time_ += std::max<std::int64_t>(elapsed_microseconds, 0);
     const std::int64_t real = std::max<std::int64_t>(elapsed_microseconds, 0) + slowed_remainder_;
     slowed_remainder_ = real % slow_motion_;
-    return advance(real / slow_motion_, budget_microseconds);
+    Changes changes = advance(real / slow_motion_, budget_microseconds);
+    changes.scene_to_tell = scene_announcer_.due(real_time_);
+    return changes;
 }
 
 } // namespace kondrela

@@ -361,33 +361,6 @@
     </message>
 </context>
 <context>
-    <name>WindowContextMenu</name>
-    <message>
-        <source>Měření proudu…</source>
-        <translation>Messung der Stromstärke…</translation>
-    </message>
-    <message>
-        <source>Sledovat další elektron</source>
-        <translation>Nächstes Elektron verfolgen</translation>
-    </message>
-    <message>
-        <source>Pustit sledovaný elektron</source>
-        <translation>Verfolgtes Elektron loslassen</translation>
-    </message>
-    <message>
-        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
-        <translation>Zeitlupe (1, 1/2, 1/5, 1/10)</translation>
-    </message>
-    <message>
-        <source>Jeden snímek (když animace stojí)</source>
-        <translation>Einzelbild (wenn die Animation steht)</translation>
-    </message>
-    <message>
-        <source>Kopírovat odkaz na toto nastavení</source>
-        <translation>Link zu diesen Einstellungen kopieren</translation>
-    </message>
-</context>
-<context>
     <name>MeasuringWindow</name>
     <message>
         <source>Měření proudu – Kondrela kovů</source>
@@ -464,6 +437,140 @@
     <message>
         <source>Uložit &amp;graf (PNG, SVG)…</source>
         <translation>Dia&amp;gramm speichern (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.</source>
+        <translation>Im Metall schwingen %1 Atome, zwischen ihnen bewegen sich %2 freie Elektronen.</translation>
+    </message>
+    <message>
+        <source>Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.</source>
+        <translation>Ohne Spannung bewegen sich die Elektronen ungeordnet, keine Richtung überwiegt.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.</source>
+        <translation>Die Elektronen bewegen sich ungeordnet und driften dabei zur positiven Elektrode links.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Die Elektronen bewegen sich ungeordnet und driften dabei langsam zur positiven Elektrode links (Drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Die Elektronen bewegen sich ungeordnet und driften dabei merklich zur positiven Elektrode links (Drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Die Elektronen bewegen sich ungeordnet und driften dabei schnell zur positiven Elektrode links (Drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Měřený proud: %1 elektronů za sekundu.</source>
+        <translation>Gemessene Stromstärke: %1 Elektronen pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a pohybuje se %2.</source>
+        <translation>Das verfolgte Elektron ist %1 und bewegt sich %2.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a zůstává na místě.</source>
+        <translation>Das verfolgte Elektron ist %1 und bleibt an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>vlevo nahoře</source>
+        <translation>links oben</translation>
+    </message>
+    <message>
+        <source>nahoře uprostřed</source>
+        <translation>oben in der Mitte</translation>
+    </message>
+    <message>
+        <source>vpravo nahoře</source>
+        <translation>rechts oben</translation>
+    </message>
+    <message>
+        <source>vlevo uprostřed</source>
+        <translation>links in der Mitte</translation>
+    </message>
+    <message>
+        <source>uprostřed</source>
+        <translation>in der Mitte</translation>
+    </message>
+    <message>
+        <source>vpravo uprostřed</source>
+        <translation>rechts in der Mitte</translation>
+    </message>
+    <message>
+        <source>vlevo dole</source>
+        <translation>links unten</translation>
+    </message>
+    <message>
+        <source>dole uprostřed</source>
+        <translation>unten in der Mitte</translation>
+    </message>
+    <message>
+        <source>vpravo dole</source>
+        <translation>rechts unten</translation>
+    </message>
+    <message>
+        <source>doleva</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>doleva nahoru</source>
+        <translation>nach links oben</translation>
+    </message>
+    <message>
+        <source>nahoru</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>doprava nahoru</source>
+        <translation>nach rechts oben</translation>
+    </message>
+    <message>
+        <source>doprava</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>doprava dolů</source>
+        <translation>nach rechts unten</translation>
+    </message>
+    <message>
+        <source>dolů</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>doleva dolů</source>
+        <translation>nach links unten</translation>
+    </message>
+</context>
+<context>
+    <name>WindowContextMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Messung der Stromstärke…</translation>
+    </message>
+    <message>
+        <source>Sledovat další elektron</source>
+        <translation>Nächstes Elektron verfolgen</translation>
+    </message>
+    <message>
+        <source>Pustit sledovaný elektron</source>
+        <translation>Verfolgtes Elektron loslassen</translation>
+    </message>
+    <message>
+        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
+        <translation>Zeitlupe (1, 1/2, 1/5, 1/10)</translation>
+    </message>
+    <message>
+        <source>Jeden snímek (když animace stojí)</source>
+        <translation>Einzelbild (wenn die Animation steht)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Link zu diesen Einstellungen kopieren</translation>
     </message>
 </context>
 <context>

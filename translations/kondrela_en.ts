@@ -361,33 +361,6 @@
     </message>
 </context>
 <context>
-    <name>WindowContextMenu</name>
-    <message>
-        <source>Měření proudu…</source>
-        <translation>Measuring the current…</translation>
-    </message>
-    <message>
-        <source>Kopírovat odkaz na toto nastavení</source>
-        <translation>Copy a link to these settings</translation>
-    </message>
-    <message>
-        <source>Sledovat další elektron</source>
-        <translation>Follow the next electron</translation>
-    </message>
-    <message>
-        <source>Pustit sledovaný elektron</source>
-        <translation>Let the followed electron go</translation>
-    </message>
-    <message>
-        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
-        <translation>Slow down (1, 1/2, 1/5, 1/10)</translation>
-    </message>
-    <message>
-        <source>Jeden snímek (když animace stojí)</source>
-        <translation>One frame (while the animation stands)</translation>
-    </message>
-</context>
-<context>
     <name>MeasuringWindow</name>
     <message>
         <source>Měření proudu – Kondrela kovů</source>
@@ -464,6 +437,140 @@
     <message>
         <source>Uložit &amp;graf (PNG, SVG)…</source>
         <translation>Save c&amp;hart (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.</source>
+        <translation>The metal has %1 vibrating atoms and %2 free electrons moving among them.</translation>
+    </message>
+    <message>
+        <source>Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.</source>
+        <translation>With no voltage the electrons move at random; no direction is preferred.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.</source>
+        <translation>The electrons move at random and at the same time drift towards the positive electrode on the left.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>The electrons move at random and at the same time drift slowly towards the positive electrode on the left (drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>The electrons move at random and at the same time drift noticeably towards the positive electrode on the left (drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>The electrons move at random and at the same time drift quickly towards the positive electrode on the left (drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Měřený proud: %1 elektronů za sekundu.</source>
+        <translation>Measured current: %1 electrons per second.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a pohybuje se %2.</source>
+        <translation>The followed electron is %1 and moving %2.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a zůstává na místě.</source>
+        <translation>The followed electron is %1 and staying where it is.</translation>
+    </message>
+    <message>
+        <source>vlevo nahoře</source>
+        <translation>at the top left</translation>
+    </message>
+    <message>
+        <source>nahoře uprostřed</source>
+        <translation>at the top in the middle</translation>
+    </message>
+    <message>
+        <source>vpravo nahoře</source>
+        <translation>at the top right</translation>
+    </message>
+    <message>
+        <source>vlevo uprostřed</source>
+        <translation>on the left in the middle</translation>
+    </message>
+    <message>
+        <source>uprostřed</source>
+        <translation>in the middle</translation>
+    </message>
+    <message>
+        <source>vpravo uprostřed</source>
+        <translation>on the right in the middle</translation>
+    </message>
+    <message>
+        <source>vlevo dole</source>
+        <translation>at the bottom left</translation>
+    </message>
+    <message>
+        <source>dole uprostřed</source>
+        <translation>at the bottom in the middle</translation>
+    </message>
+    <message>
+        <source>vpravo dole</source>
+        <translation>at the bottom right</translation>
+    </message>
+    <message>
+        <source>doleva</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>doleva nahoru</source>
+        <translation>up and to the left</translation>
+    </message>
+    <message>
+        <source>nahoru</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>doprava nahoru</source>
+        <translation>up and to the right</translation>
+    </message>
+    <message>
+        <source>doprava</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>doprava dolů</source>
+        <translation>down and to the right</translation>
+    </message>
+    <message>
+        <source>dolů</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>doleva dolů</source>
+        <translation>down and to the left</translation>
+    </message>
+</context>
+<context>
+    <name>WindowContextMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Measuring the current…</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Copy a link to these settings</translation>
+    </message>
+    <message>
+        <source>Sledovat další elektron</source>
+        <translation>Follow the next electron</translation>
+    </message>
+    <message>
+        <source>Pustit sledovaný elektron</source>
+        <translation>Let the followed electron go</translation>
+    </message>
+    <message>
+        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
+        <translation>Slow down (1, 1/2, 1/5, 1/10)</translation>
+    </message>
+    <message>
+        <source>Jeden snímek (když animace stojí)</source>
+        <translation>One frame (while the animation stands)</translation>
     </message>
 </context>
 <context>

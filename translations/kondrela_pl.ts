@@ -361,33 +361,6 @@
     </message>
 </context>
 <context>
-    <name>WindowContextMenu</name>
-    <message>
-        <source>Měření proudu…</source>
-        <translation>Pomiar natężenia prądu…</translation>
-    </message>
-    <message>
-        <source>Sledovat další elektron</source>
-        <translation>Śledź następny elektron</translation>
-    </message>
-    <message>
-        <source>Pustit sledovaný elektron</source>
-        <translation>Przestań śledzić elektron</translation>
-    </message>
-    <message>
-        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
-        <translation>Spowolnij (1, 1/2, 1/5, 1/10)</translation>
-    </message>
-    <message>
-        <source>Jeden snímek (když animace stojí)</source>
-        <translation>Jedna klatka (gdy animacja jest zatrzymana)</translation>
-    </message>
-    <message>
-        <source>Kopírovat odkaz na toto nastavení</source>
-        <translation>Kopiuj link do tych ustawień</translation>
-    </message>
-</context>
-<context>
     <name>MeasuringWindow</name>
     <message>
         <source>Měření proudu – Kondrela kovů</source>
@@ -464,6 +437,140 @@
     <message>
         <source>Uložit &amp;graf (PNG, SVG)…</source>
         <translation>Zapisz &amp;wykres (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.</source>
+        <translation>W metalu drga %1 atomów, a między nimi porusza się %2 elektronów swobodnych.</translation>
+    </message>
+    <message>
+        <source>Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.</source>
+        <translation>Bez napięcia elektrony poruszają się chaotycznie, żaden kierunek nie przeważa.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.</source>
+        <translation>Elektrony poruszają się chaotycznie, a przy tym przesuwają się ku elektrodzie dodatniej po lewej.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Elektrony poruszają się chaotycznie, a przy tym powoli przesuwają się ku elektrodzie dodatniej po lewej (dryf %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Elektrony poruszają się chaotycznie, a przy tym wyraźnie przesuwają się ku elektrodzie dodatniej po lewej (dryf %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Elektrony poruszają się chaotycznie, a przy tym szybko przesuwają się ku elektrodzie dodatniej po lewej (dryf %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Měřený proud: %1 elektronů za sekundu.</source>
+        <translation>Zmierzone natężenie prądu: %1 elektronów na sekundę.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a pohybuje se %2.</source>
+        <translation>Śledzony elektron jest %1 i porusza się %2.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a zůstává na místě.</source>
+        <translation>Śledzony elektron jest %1 i pozostaje w miejscu.</translation>
+    </message>
+    <message>
+        <source>vlevo nahoře</source>
+        <translation>w lewym górnym rogu</translation>
+    </message>
+    <message>
+        <source>nahoře uprostřed</source>
+        <translation>u góry pośrodku</translation>
+    </message>
+    <message>
+        <source>vpravo nahoře</source>
+        <translation>w prawym górnym rogu</translation>
+    </message>
+    <message>
+        <source>vlevo uprostřed</source>
+        <translation>po lewej pośrodku</translation>
+    </message>
+    <message>
+        <source>uprostřed</source>
+        <translation>pośrodku</translation>
+    </message>
+    <message>
+        <source>vpravo uprostřed</source>
+        <translation>po prawej pośrodku</translation>
+    </message>
+    <message>
+        <source>vlevo dole</source>
+        <translation>w lewym dolnym rogu</translation>
+    </message>
+    <message>
+        <source>dole uprostřed</source>
+        <translation>na dole pośrodku</translation>
+    </message>
+    <message>
+        <source>vpravo dole</source>
+        <translation>w prawym dolnym rogu</translation>
+    </message>
+    <message>
+        <source>doleva</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>doleva nahoru</source>
+        <translation>w lewo do góry</translation>
+    </message>
+    <message>
+        <source>nahoru</source>
+        <translation>do góry</translation>
+    </message>
+    <message>
+        <source>doprava nahoru</source>
+        <translation>w prawo do góry</translation>
+    </message>
+    <message>
+        <source>doprava</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>doprava dolů</source>
+        <translation>w prawo w dół</translation>
+    </message>
+    <message>
+        <source>dolů</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>doleva dolů</source>
+        <translation>w lewo w dół</translation>
+    </message>
+</context>
+<context>
+    <name>WindowContextMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Pomiar natężenia prądu…</translation>
+    </message>
+    <message>
+        <source>Sledovat další elektron</source>
+        <translation>Śledź następny elektron</translation>
+    </message>
+    <message>
+        <source>Pustit sledovaný elektron</source>
+        <translation>Przestań śledzić elektron</translation>
+    </message>
+    <message>
+        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
+        <translation>Spowolnij (1, 1/2, 1/5, 1/10)</translation>
+    </message>
+    <message>
+        <source>Jeden snímek (když animace stojí)</source>
+        <translation>Jedna klatka (gdy animacja jest zatrzymana)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Kopiuj link do tych ustawień</translation>
     </message>
 </context>
 <context>

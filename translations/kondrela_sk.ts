@@ -361,33 +361,6 @@
     </message>
 </context>
 <context>
-    <name>WindowContextMenu</name>
-    <message>
-        <source>Měření proudu…</source>
-        <translation>Meranie prúdu…</translation>
-    </message>
-    <message>
-        <source>Sledovat další elektron</source>
-        <translation>Sledovať ďalší elektrón</translation>
-    </message>
-    <message>
-        <source>Pustit sledovaný elektron</source>
-        <translation>Pustiť sledovaný elektrón</translation>
-    </message>
-    <message>
-        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
-        <translation>Spomaliť (1, 1/2, 1/5, 1/10)</translation>
-    </message>
-    <message>
-        <source>Jeden snímek (když animace stojí)</source>
-        <translation>Jedna snímka (keď animácia stojí)</translation>
-    </message>
-    <message>
-        <source>Kopírovat odkaz na toto nastavení</source>
-        <translation>Kopírovať odkaz na toto nastavenie</translation>
-    </message>
-</context>
-<context>
     <name>MeasuringWindow</name>
     <message>
         <source>Měření proudu – Kondrela kovů</source>
@@ -464,6 +437,140 @@
     <message>
         <source>Uložit &amp;graf (PNG, SVG)…</source>
         <translation>Uložiť &amp;graf (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.</source>
+        <translation>V kove kmitá %1 atómov a pohybuje sa %2 voľných elektrónov.</translation>
+    </message>
+    <message>
+        <source>Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.</source>
+        <translation>Bez napätia sa elektróny pohybujú neusporiadane, žiadny smer neprevláda.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.</source>
+        <translation>Elektróny sa pohybujú neusporiadane a pritom sa posúvajú ku kladnej elektróde vľavo.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Elektróny sa pohybujú neusporiadane a pritom sa pomaly posúvajú ku kladnej elektróde vľavo (drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Elektróny sa pohybujú neusporiadane a pritom sa zreteľne posúvajú ku kladnej elektróde vľavo (drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Elektróny sa pohybujú neusporiadane a pritom sa rýchlo posúvajú ku kladnej elektróde vľavo (drift %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Měřený proud: %1 elektronů za sekundu.</source>
+        <translation>Meraný prúd: %1 elektrónov za sekundu.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a pohybuje se %2.</source>
+        <translation>Sledovaný elektrón je %1 a pohybuje sa %2.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a zůstává na místě.</source>
+        <translation>Sledovaný elektrón je %1 a zostáva na mieste.</translation>
+    </message>
+    <message>
+        <source>vlevo nahoře</source>
+        <translation>vľavo hore</translation>
+    </message>
+    <message>
+        <source>nahoře uprostřed</source>
+        <translation>hore v strede</translation>
+    </message>
+    <message>
+        <source>vpravo nahoře</source>
+        <translation>vpravo hore</translation>
+    </message>
+    <message>
+        <source>vlevo uprostřed</source>
+        <translation>vľavo v strede</translation>
+    </message>
+    <message>
+        <source>uprostřed</source>
+        <translation>v strede</translation>
+    </message>
+    <message>
+        <source>vpravo uprostřed</source>
+        <translation>vpravo v strede</translation>
+    </message>
+    <message>
+        <source>vlevo dole</source>
+        <translation>vľavo dole</translation>
+    </message>
+    <message>
+        <source>dole uprostřed</source>
+        <translation>dole v strede</translation>
+    </message>
+    <message>
+        <source>vpravo dole</source>
+        <translation>vpravo dole</translation>
+    </message>
+    <message>
+        <source>doleva</source>
+        <translation>doľava</translation>
+    </message>
+    <message>
+        <source>doleva nahoru</source>
+        <translation>doľava nahor</translation>
+    </message>
+    <message>
+        <source>nahoru</source>
+        <translation>nahor</translation>
+    </message>
+    <message>
+        <source>doprava nahoru</source>
+        <translation>doprava nahor</translation>
+    </message>
+    <message>
+        <source>doprava</source>
+        <translation>doprava</translation>
+    </message>
+    <message>
+        <source>doprava dolů</source>
+        <translation>doprava nadol</translation>
+    </message>
+    <message>
+        <source>dolů</source>
+        <translation>nadol</translation>
+    </message>
+    <message>
+        <source>doleva dolů</source>
+        <translation>doľava nadol</translation>
+    </message>
+</context>
+<context>
+    <name>WindowContextMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Meranie prúdu…</translation>
+    </message>
+    <message>
+        <source>Sledovat další elektron</source>
+        <translation>Sledovať ďalší elektrón</translation>
+    </message>
+    <message>
+        <source>Pustit sledovaný elektron</source>
+        <translation>Pustiť sledovaný elektrón</translation>
+    </message>
+    <message>
+        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
+        <translation>Spomaliť (1, 1/2, 1/5, 1/10)</translation>
+    </message>
+    <message>
+        <source>Jeden snímek (když animace stojí)</source>
+        <translation>Jedna snímka (keď animácia stojí)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Kopírovať odkaz na toto nastavenie</translation>
     </message>
 </context>
 <context>

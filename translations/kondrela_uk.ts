@@ -361,33 +361,6 @@
     </message>
 </context>
 <context>
-    <name>WindowContextMenu</name>
-    <message>
-        <source>Měření proudu…</source>
-        <translation>Вимірювання сили струму…</translation>
-    </message>
-    <message>
-        <source>Sledovat další elektron</source>
-        <translation>Стежити за наступним електроном</translation>
-    </message>
-    <message>
-        <source>Pustit sledovaný elektron</source>
-        <translation>Припинити стеження за електроном</translation>
-    </message>
-    <message>
-        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
-        <translation>Сповільнити (1, 1/2, 1/5, 1/10)</translation>
-    </message>
-    <message>
-        <source>Jeden snímek (když animace stojí)</source>
-        <translation>Один кадр (коли анімацію зупинено)</translation>
-    </message>
-    <message>
-        <source>Kopírovat odkaz na toto nastavení</source>
-        <translation>Копіювати посилання на ці налаштування</translation>
-    </message>
-</context>
-<context>
     <name>MeasuringWindow</name>
     <message>
         <source>Měření proudu – Kondrela kovů</source>
@@ -464,6 +437,140 @@
     <message>
         <source>Uložit &amp;graf (PNG, SVG)…</source>
         <translation>Зберегти &amp;графік (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.</source>
+        <translation>У металі коливається %1 атомів і рухається %2 вільних електронів.</translation>
+    </message>
+    <message>
+        <source>Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.</source>
+        <translation>Без напруги електрони рухаються хаотично, жоден напрямок не переважає.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.</source>
+        <translation>Електрони рухаються хаотично й водночас зміщуються до позитивного електрода ліворуч.</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Електрони рухаються хаотично й водночас повільно зміщуються до позитивного електрода ліворуч (дрейф %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Електрони рухаються хаотично й водночас помітно зміщуються до позитивного електрода ліворуч (дрейф %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo (drift %1 px/s).</source>
+        <translation>Електрони рухаються хаотично й водночас швидко зміщуються до позитивного електрода ліворуч (дрейф %1 px/s).</translation>
+    </message>
+    <message>
+        <source>Měřený proud: %1 elektronů za sekundu.</source>
+        <translation>Виміряна сила струму: %1 електронів за секунду.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a pohybuje se %2.</source>
+        <translation>Відстежуваний електрон розташований %1 і рухається %2.</translation>
+    </message>
+    <message>
+        <source>Sledovaný elektron je %1 a zůstává na místě.</source>
+        <translation>Відстежуваний електрон розташований %1 і залишається на місці.</translation>
+    </message>
+    <message>
+        <source>vlevo nahoře</source>
+        <translation>ліворуч угорі</translation>
+    </message>
+    <message>
+        <source>nahoře uprostřed</source>
+        <translation>угорі посередині</translation>
+    </message>
+    <message>
+        <source>vpravo nahoře</source>
+        <translation>праворуч угорі</translation>
+    </message>
+    <message>
+        <source>vlevo uprostřed</source>
+        <translation>ліворуч посередині</translation>
+    </message>
+    <message>
+        <source>uprostřed</source>
+        <translation>посередині</translation>
+    </message>
+    <message>
+        <source>vpravo uprostřed</source>
+        <translation>праворуч посередині</translation>
+    </message>
+    <message>
+        <source>vlevo dole</source>
+        <translation>ліворуч унизу</translation>
+    </message>
+    <message>
+        <source>dole uprostřed</source>
+        <translation>унизу посередині</translation>
+    </message>
+    <message>
+        <source>vpravo dole</source>
+        <translation>праворуч унизу</translation>
+    </message>
+    <message>
+        <source>doleva</source>
+        <translation>ліворуч</translation>
+    </message>
+    <message>
+        <source>doleva nahoru</source>
+        <translation>ліворуч угору</translation>
+    </message>
+    <message>
+        <source>nahoru</source>
+        <translation>угору</translation>
+    </message>
+    <message>
+        <source>doprava nahoru</source>
+        <translation>праворуч угору</translation>
+    </message>
+    <message>
+        <source>doprava</source>
+        <translation>праворуч</translation>
+    </message>
+    <message>
+        <source>doprava dolů</source>
+        <translation>праворуч униз</translation>
+    </message>
+    <message>
+        <source>dolů</source>
+        <translation>униз</translation>
+    </message>
+    <message>
+        <source>doleva dolů</source>
+        <translation>ліворуч униз</translation>
+    </message>
+</context>
+<context>
+    <name>WindowContextMenu</name>
+    <message>
+        <source>Měření proudu…</source>
+        <translation>Вимірювання сили струму…</translation>
+    </message>
+    <message>
+        <source>Sledovat další elektron</source>
+        <translation>Стежити за наступним електроном</translation>
+    </message>
+    <message>
+        <source>Pustit sledovaný elektron</source>
+        <translation>Припинити стеження за електроном</translation>
+    </message>
+    <message>
+        <source>Zpomalit (1, 1/2, 1/5, 1/10)</source>
+        <translation>Сповільнити (1, 1/2, 1/5, 1/10)</translation>
+    </message>
+    <message>
+        <source>Jeden snímek (když animace stojí)</source>
+        <translation>Один кадр (коли анімацію зупинено)</translation>
+    </message>
+    <message>
+        <source>Kopírovat odkaz na toto nastavení</source>
+        <translation>Копіювати посилання на ці налаштування</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,34 @@ var kondrelaPageTexts = {
   pictureVoltage: desktopText('MainWindow', 'Napětí %1.'),
   pictureReadouts: desktopText('MainWindow', 'Čas %1 s, počet prošlých elektronů %2, počet elektronů za sekundu %3.'),
 
+  // The scene in words (ui/described_text.cpp), and its places and ways.
+  sceneCrowd: desktopText('SceneDescription', 'V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.'),
+  sceneWander: desktopText('SceneDescription', 'Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.'),
+  sceneDrift: desktopText('SceneDescription', 'Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.'),
+  sceneDriftSlow: desktopText('SceneDescription', 'Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo (drift %1 px/s).'),
+  sceneDriftClear: desktopText('SceneDescription', 'Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo (drift %1 px/s).'),
+  sceneDriftFast: desktopText('SceneDescription', 'Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo (drift %1 px/s).'),
+  sceneCurrent: desktopText('SceneDescription', 'Měřený proud: %1 elektronů za sekundu.'),
+  sceneFollowedMoves: desktopText('SceneDescription', 'Sledovaný elektron je %1 a pohybuje se %2.'),
+  sceneFollowedStays: desktopText('SceneDescription', 'Sledovaný elektron je %1 a zůstává na místě.'),
+  placeTopLeft: desktopText('SceneDescription', 'vlevo nahoře'),
+  placeTopMiddle: desktopText('SceneDescription', 'nahoře uprostřed'),
+  placeTopRight: desktopText('SceneDescription', 'vpravo nahoře'),
+  placeMiddleLeft: desktopText('SceneDescription', 'vlevo uprostřed'),
+  placeMiddle: desktopText('SceneDescription', 'uprostřed'),
+  placeMiddleRight: desktopText('SceneDescription', 'vpravo uprostřed'),
+  placeBottomLeft: desktopText('SceneDescription', 'vlevo dole'),
+  placeBottomMiddle: desktopText('SceneDescription', 'dole uprostřed'),
+  placeBottomRight: desktopText('SceneDescription', 'vpravo dole'),
+  wayLeft: desktopText('SceneDescription', 'doleva'),
+  wayUpLeft: desktopText('SceneDescription', 'doleva nahoru'),
+  wayUp: desktopText('SceneDescription', 'nahoru'),
+  wayUpRight: desktopText('SceneDescription', 'doprava nahoru'),
+  wayRight: desktopText('SceneDescription', 'doprava'),
+  wayDownRight: desktopText('SceneDescription', 'doprava dolů'),
+  wayDown: desktopText('SceneDescription', 'dolů'),
+  wayDownLeft: desktopText('SceneDescription', 'doleva dolů'),
+
   // The measuring panel: its menu, its own texts, the live tab
   // (ui/live_current_chart.cpp) and the characteristic tab
   // (ui/characteristic_panel.cpp, plot/characteristic_chart.cpp).

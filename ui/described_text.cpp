@@ -46,10 +46,64 @@ PhraseText textOf(kondrela::Phrase phrase)
     case Phrase::live_followed:
         return {"LiveCurrentChart",
             QT_TRANSLATE_NOOP("LiveCurrentChart", "Sledovaný elektron za %1 s: posun %2 px, drift %3 px/s, dráha %4 px/s.")};
+    case Phrase::scene_crowd:
+        return {"SceneDescription",
+            QT_TRANSLATE_NOOP("SceneDescription", "V kovu kmitá %1 atomů a pohybuje se %2 volných elektronů.")};
+    case Phrase::scene_wander:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription",
+            "Bez napětí se elektrony pohybují neuspořádaně, žádný směr nepřevládá.")};
+    case Phrase::scene_drift:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription",
+            "Elektrony se pohybují neuspořádaně a přitom se posouvají ke kladné elektrodě vlevo.")};
+    case Phrase::scene_drift_slow:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription",
+            "Elektrony se pohybují neuspořádaně a přitom se pomalu posouvají ke kladné elektrodě vlevo "
+            "(drift %1 px/s).")};
+    case Phrase::scene_drift_clear:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription",
+            "Elektrony se pohybují neuspořádaně a přitom se znatelně posouvají ke kladné elektrodě vlevo "
+            "(drift %1 px/s).")};
+    case Phrase::scene_drift_fast:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription",
+            "Elektrony se pohybují neuspořádaně a přitom se rychle posouvají ke kladné elektrodě vlevo "
+            "(drift %1 px/s).")};
+    case Phrase::scene_current:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription", "Měřený proud: %1 elektronů za sekundu.")};
+    case Phrase::scene_followed_moves:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription", "Sledovaný elektron je %1 a pohybuje se %2.")};
+    case Phrase::scene_followed_stays:
+        return {"SceneDescription", QT_TRANSLATE_NOOP("SceneDescription", "Sledovaný elektron je %1 a zůstává na místě.")};
     case Phrase::count:
         break;
     }
     return {"", ""};
+}
+
+// Where in the field and which way, as the followed electron's sentences say them.
+const char* wordOf(kondrela::Word word)
+{
+    using kondrela::Word;
+    switch (word) {
+    case Word::top_left: return QT_TRANSLATE_NOOP("SceneDescription", "vlevo nahoře");
+    case Word::top_middle: return QT_TRANSLATE_NOOP("SceneDescription", "nahoře uprostřed");
+    case Word::top_right: return QT_TRANSLATE_NOOP("SceneDescription", "vpravo nahoře");
+    case Word::middle_left: return QT_TRANSLATE_NOOP("SceneDescription", "vlevo uprostřed");
+    case Word::middle: return QT_TRANSLATE_NOOP("SceneDescription", "uprostřed");
+    case Word::middle_right: return QT_TRANSLATE_NOOP("SceneDescription", "vpravo uprostřed");
+    case Word::bottom_left: return QT_TRANSLATE_NOOP("SceneDescription", "vlevo dole");
+    case Word::bottom_middle: return QT_TRANSLATE_NOOP("SceneDescription", "dole uprostřed");
+    case Word::bottom_right: return QT_TRANSLATE_NOOP("SceneDescription", "vpravo dole");
+    case Word::left: return QT_TRANSLATE_NOOP("SceneDescription", "doleva");
+    case Word::up_left: return QT_TRANSLATE_NOOP("SceneDescription", "doleva nahoru");
+    case Word::up: return QT_TRANSLATE_NOOP("SceneDescription", "nahoru");
+    case Word::up_right: return QT_TRANSLATE_NOOP("SceneDescription", "doprava nahoru");
+    case Word::right: return QT_TRANSLATE_NOOP("SceneDescription", "doprava");
+    case Word::down_right: return QT_TRANSLATE_NOOP("SceneDescription", "doprava dolů");
+    case Word::down: return QT_TRANSLATE_NOOP("SceneDescription", "dolů");
+    case Word::down_left: return QT_TRANSLATE_NOOP("SceneDescription", "doleva dolů");
+    case Word::count: break;
+    }
+    return "";
 }
 
 QString readoutText(std::string_view text)
@@ -73,6 +127,8 @@ QString figureText(const kondrela::Figure& figure, const kondrela::Session& sess
         return readoutText(session.passed_text());
     case FigureForm::rate_readout:
         return readoutText(session.rate_text());
+    case FigureForm::word:
+        return QCoreApplication::translate("SceneDescription", wordOf(static_cast<kondrela::Word>(figure.value)));
     }
     return {};
 }

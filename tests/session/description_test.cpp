@@ -200,3 +200,84 @@ TEST(Description, TheFollowedElectronIsPlacedByThirdsOfTheFieldAndMovesByEighths
 
 } // namespace
 } // namespace kondrela
+
+namespace kondrela {
+namespace {
+
+// Events on a clock in milliseconds: a change, a request (the key), or a
+// look whether the summary is due, with what it must answer.
+TEST(PoliteAnnouncer, TellsAChangeOnceSettledNeverSoonerThanTheGapAndNeverAStream)
+{
+    enum class Event { change, request, look };
+    struct Step {
+        std::int64_t ms;
+        Event event;
+        bool due = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"nothing changed, nothing told", {{0, Event::look}, {60'000, Event::look}}},
+        {"a change, told once settled and then no more",
+            {{1000, Event::change}, {2499, Event::look}, {2500, Event::look, true}, {2501, Event::look},
+                {30'000, Event::look}}},
+        {"a drag of changes, told once after the last",
+            {{0, Event::change}, {1000, Event::change}, {2000, Event::change}, {3000, Event::look},
+                {3499, Event::look}, {3500, Event::look, true}, {9000, Event::look}}},
+        {"a change soon after the last telling waits for the gap",
+            {{0, Event::change}, {1500, Event::look, true}, {2000, Event::change}, {3500, Event::look},
+                {6499, Event::look}, {6500, Event::look, true}}},
+        {"a request counts as told: the change before it is not told again",
+            {{0, Event::change}, {500, Event::request}, {1500, Event::look}, {10'000, Event::look}}},
+        {"a change after a request waits for the gap from the request",
+            {{0, Event::request}, {1000, Event::change}, {2500, Event::look}, {4999, Event::look},
+                {5000, Event::look, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PoliteAnnouncer announcer;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.ms);
+            const std::int64_t now = step.ms * 1000;
+            if (step.event == Event::change)
+                announcer.changed(now);
+            else if (step.event == Event::request)
+                announcer.told(now);
+            else
+                EXPECT_EQ(announcer.due(now), step.due);
+        }
+    }
+}
+
+// The session tells its scene after a new voltage, speed or followed
+// electron, counting real time even in slow motion.
+TEST(PoliteAnnouncer, TheSessionTellsTheSceneAfterItsControlsChange)
+{
+    const auto told_within = [](Session& session, std::int64_t milliseconds) {
+        int told = 0;
+        for (std::int64_t ms = 0; ms < milliseconds; ms += 100)
+            told += session.advance_real(100'000).scene_to_tell ? 1 : 0;
+        return told;
+    };
+    auto session = std::make_unique<Session>();
+    session->start_up(30, 1, 5u);
+    EXPECT_EQ(told_within(*session, 10'000), 0) << "nothing changed";
+    session->set_voltage(60);
+    EXPECT_EQ(told_within(*session, 10'000), 1);
+    session->set_speed(5);
+    EXPECT_EQ(told_within(*session, 10'000), 1);
+    session->follow(17);
+    EXPECT_EQ(told_within(*session, 1'000), 0) << "not yet settled";
+    EXPECT_EQ(told_within(*session, 1'000), 1);
+    session->set_slow_motion(10);
+    session->let_go();
+    EXPECT_EQ(told_within(*session, 10'000), 1) << "in slow motion";
+    session->set_voltage(70);
+    session->scene_told();
+    EXPECT_EQ(told_within(*session, 10'000), 0) << "told on request";
+}
+
+} // namespace
+} // namespace kondrela

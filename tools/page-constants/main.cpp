@@ -76,6 +76,7 @@ std::string module_text()
         {{"field", kApiField}, {"fieldElectrons", kApiFieldElectrons}, {"electrodes", kApiElectrodes},
             {"readoutsLiveChanged", kApiReadoutsLiveChanged}, {"measurementRestarted", kApiMeasurementRestarted},
             {"runningChanged", kApiRunningChanged}, {"pictureStateChanged", kApiPictureStateChanged},
+            {"sceneToTell", kApiSceneToTell},
             {"voltageValue", label(kondrela::kVoltageValue)}, {"speedValue", label(kondrela::kSpeedValue)},
             {"timeValue", label(kondrela::kTimeValue)}, {"passedValue", label(kondrela::kPassedValue)},
             {"rateValue", label(kondrela::kRateValue)}});

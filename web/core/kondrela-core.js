@@ -112,7 +112,7 @@ import { sweepMethods } from './core-sweep.js';
 // from its declarations when the site is built (tools/page-constants).
 import { ATOMS, DriftAt, ELECTRONS, PanelsAt, Readout, SpanAt } from './core-constants.js';
 
-export { Changes, Describe, FigureForm, LiveSampled, SweepField } from './core-constants.js';
+export { Changes, Describe, FigureForm, LiveSampled, SweepField, WordText } from './core-constants.js';
 
 export const compileCore = (source = new URL('kondrela-core.wasm', import.meta.url)) => moduleFrom(source);
 

@@ -6,7 +6,7 @@
 //     fixed(value, decimals): a number in the window's number format;
 //     session: the core, whose readouts the sentences may repeat.
 
-import { FigureForm } from '../core/kondrela-core.js';
+import { FigureForm, WordText } from '../core/kondrela-core.js';
 
 function figureText({ form, decimals, value }, { tr, fixed, session }) {
   switch (form) {
@@ -16,6 +16,7 @@ function figureText({ form, decimals, value }, { tr, fixed, session }) {
     case FigureForm.timeReadout: return session.timeText();
     case FigureForm.passedReadout: return session.passedText();
     case FigureForm.rateReadout: return session.rateText();
+    case FigureForm.word: return tr(WordText[value]);
     default: throw new Error(`a figure of no known form (${form})`);
   }
 }
