@@ -14,7 +14,6 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
-import WebDriver from 'webdriver';
 import { launchBrowser } from './browser.mjs';
 
 export const kEngines = ['chromium', 'firefox', 'webkit'];
@@ -125,6 +124,9 @@ const freePort = () => new Promise((resolve, reject) => {
 });
 
 async function webkit() {
+  // The client's loggers read their level as they are made, on import.
+  process.env.WDIO_LOG_LEVEL ??= 'error';
+  const { default: WebDriver } = await import('webdriver');
   const port = await freePort();
   const driver = spawn(process.env.KONDRELA_WEBKIT_DRIVER ?? 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
     { stdio: ['ignore', 'ignore', 'inherit'] });
