@@ -41,8 +41,9 @@ const separator = (engine) => engine.evaluate(() => window.kondrelaTest.measurin
 const advance = (engine, ms) => engine.evaluate((time) => window.kondrelaTest.advance(time), ms);
 const settings = (engine) => engine.evaluate(() => window.kondrelaTest.settings);
 
-const sweepSettings = { voltagesEdit: '0,50,100', speedsEdit: '1', runsSpin: 1, warmupSpin: 1, secondsSpin: 2, seedSpin: 5 };
-const sweepArgs = ['--voltages', '0,50,100', '--speeds', '1', '--runs', '1', '--warmup', '1', '--seconds', '2', '--seed', '5'];
+// Small, for the wall time: each worker measures one setting.
+const sweepSettings = { voltagesEdit: '0,100', speedsEdit: '1', runsSpin: 1, warmupSpin: 1, secondsSpin: 1, seedSpin: 5 };
+const sweepArgs = ['--voltages', '0,100', '--speeds', '1', '--runs', '1', '--warmup', '1', '--seconds', '1', '--seed', '5'];
 
 // The built site's folder, as tests/web/run.sh finds it.
 function siteFolder() {
@@ -157,7 +158,7 @@ for (const name of kEngines) {
       await waitFor(engine, () => !document.getElementById('exportCsvButton').disabled, undefined,
         { timeout: 120_000, what: 'the sweep' });
       assert.equal(await engine.evaluate(() => document.getElementById('measuring').dataset.workers), '2');
-      assert.equal(await engine.evaluate(() => document.getElementById('characteristicChart').dataset.points), '3');
+      assert.equal(await engine.evaluate(() => document.getElementById('characteristicChart').dataset.points), '2');
       // What the CSV button hands the browser to save, taken before the
       // browser's own download (which each engine handles in its own way).
       await engine.evaluate(() => {
