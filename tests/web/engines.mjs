@@ -4,9 +4,11 @@
 // W3C WebDriver (WebKitWebDriver, on the X display of $DISPLAY).
 //
 // launch(name) gives an engine with open(url), evaluate(fn, arg), focus(css),
-// press(key), click(css, { button, at }), text(css), reload(), errors() and
+// press(key), click(css, { button, at }), text(css), reload(), problems() and
 // quit(). Keys are named as playwright-core names them ('End', 'Control+m').
-// errors() is null where the engine cannot report the page's errors.
+// problems() gives the page's errors and breaches of the server's
+// Content-Security-Policy; fromStart tells whether they are watched from the
+// page's first script on or only from when it is ready.
 
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -32,7 +34,19 @@ export async function waitFor(engine, fn, arg, { timeout = 20_000, what = String
 
 const ready = () => document.documentElement.dataset.ready === 'true' || !document.getElementById('message').hidden;
 
-// The page's errors as they reach the console, for the engines that say.
+// Run in the page: its uncaught errors and policy breaches, kept in it.
+function watchPage() {
+  if (window.kondrelaSeen) return;
+  window.kondrelaSeen = { errors: [], violations: [] };
+  window.addEventListener('error', (event) => window.kondrelaSeen.errors.push(event.message));
+  window.addEventListener('unhandledrejection', (event) => window.kondrelaSeen.errors.push(String(event.reason)));
+  document.addEventListener('securitypolicyviolation',
+    (event) => window.kondrelaSeen.violations.push(`${event.violatedDirective}: ${event.blockedURI}`));
+}
+const seen = (engine) => engine.evaluate(() => window.kondrelaSeen ?? { errors: ['the page was not watched'], violations: [] });
+
+// The page's errors as they reach the console (workers' too), for the
+// engines that say.
 function watchErrors(page, errors) {
   page.on('pageerror', (error) => errors.push(error.message ?? String(error)));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
@@ -48,6 +62,7 @@ async function chromium() {
     async open(url) {
       await context?.close();
       context = await browser.newContext({ viewport: kViewport, locale: 'cs-CZ' });
+      await context.addInitScript(watchPage);
       page = await context.newPage();
       errors = [];
       watchErrors(page, errors);
@@ -64,7 +79,11 @@ async function chromium() {
     },
     text: (css) => page.locator(css).textContent(),
     async reload() { await page.reload(); await page.waitForFunction(ready); },
-    errors: () => errors,
+    fromStart: true,
+    async problems() {
+      const { errors: inPage, violations } = await seen(this);
+      return { errors: [...errors, ...inPage.filter((error) => !errors.some((text) => text.includes(error)))], violations };
+    },
     async quit() { await browser.close(); },
   };
 }
@@ -85,6 +104,7 @@ async function firefox() {
       page = await browser.newPage();
       errors = [];
       watchErrors(page, errors);
+      await page.evaluateOnNewDocument(watchPage);
       await page.goto(url);
       await page.waitForFunction(ready);
     },
@@ -103,7 +123,11 @@ async function firefox() {
     },
     text: (css) => page.$eval(css, (element) => element.textContent),
     async reload() { await page.reload(); await page.waitForFunction(ready); },
-    errors: () => errors,
+    fromStart: true,
+    async problems() {
+      const { errors: inPage, violations } = await seen(this);
+      return { errors: [...errors, ...inPage.filter((error) => !errors.some((text) => text.includes(error)))], violations };
+    },
     async quit() {
       await browser.close();
       rmSync(home, { recursive: true, force: true });
@@ -156,6 +180,7 @@ async function webkit() {
     async open(url) {
       await client.navigateTo(url);
       await waitFor(engine, ready, undefined, { what: 'the page' });
+      await engine.evaluate(watchPage);
     },
     evaluate: (fn, arg) => client.executeScript(`return (${fn})(arguments[0]);`, [arg]),
     focus: (css) => engine.evaluate((selector) => { document.querySelector(selector).focus(); }, css),
@@ -182,9 +207,12 @@ async function webkit() {
     async reload() {
       await client.refresh();
       await waitFor(engine, ready, undefined, { what: 'the reloaded page' });
+      await engine.evaluate(watchPage);
     },
-    // WebDriver's classic protocol has no console of the page.
-    errors: () => null,
+    // WebDriver's classic protocol has no console of the page and no script
+    // run before the page's own.
+    fromStart: false,
+    problems: () => seen(engine),
     async quit() {
       await client.deleteSession().catch(() => {});
       driver.kill();

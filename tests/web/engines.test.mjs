@@ -57,11 +57,12 @@ for (const name of kEngines) {
     before(async () => { engine = await launch(name); });
     after(async () => engine?.quit());
 
-    // What the page reported as errors, where the engine tells.
-    const assertNoErrors = (t) => {
-      const errors = engine.errors();
-      if (errors === null) t.diagnostic(`${name}: the page's console cannot be read over WebDriver's classic protocol`);
-      else assert.deepEqual(errors, []);
+    // The page's errors and policy breaches, where the engine tells them.
+    const assertNoErrors = async (t) => {
+      const { errors, violations } = await engine.problems();
+      assert.deepEqual(errors, []);
+      assert.deepEqual(violations, [], 'Content-Security-Policy violations');
+      if (!engine.fromStart) t.diagnostic(`${name}: errors and policy breaches watched only from the page's start on (no console over WebDriver's classic protocol)`);
     };
 
     test('starts with the field drawn and its clock running', async (t) => {
@@ -82,7 +83,7 @@ for (const name of kEngines) {
       assert.ok(drawn.other > 10_000, `${drawn.other} pixels drawn`);
       await advance(engine, 1000);
       assert.deepEqual(await engine.evaluate(() => [kondrelaTest.framesRun, kondrelaTest.clockTicks]), [100, 10]);
-      assertNoErrors(t);
+      await assertNoErrors(t);
     });
 
     test('the voltage by keyboard and the measure box by pointer give the desktop\'s readouts', async (t) => {
@@ -96,7 +97,7 @@ for (const name of kEngines) {
       const native = desktopReadouts(3, 100, 1, 3, await separator(engine));
       assert.deepEqual(await readouts(engine), native);
       assert.notEqual(native[1], '0', 'electrons have passed');
-      assertNoErrors(t);
+      await assertNoErrors(t);
     });
 
     // In real time: the readouts are the model's for the frames the page
@@ -128,7 +129,7 @@ for (const name of kEngines) {
         + `${end.worker?.running ? `${end.worker.stepsTaken} steps from the model worker` : 'no model worker'}`);
       // A displayed frame's worth of slack at either end of the span.
       assert.ok(end.ms - start.ms <= real + 2 * end.interval, `model ${end.ms - start.ms} ms in ${real} ms`);
-      assertNoErrors(t);
+      await assertNoErrors(t);
     });
 
     test('a characteristic on the panel\'s workers is kondrela-sweep\'s CSV byte for byte', async (t) => {
@@ -174,7 +175,7 @@ for (const name of kEngines) {
       const [csv, fileName] = await engine.evaluate(() => Promise.all(window.savedFiles));
       assert.equal(fileName, 'characteristic.csv');
       assert.equal(csv, expected);
-      assertNoErrors(t);
+      await assertNoErrors(t);
     });
 
     test('a worksheet\'s link sets the controls', async (t) => {
@@ -185,7 +186,7 @@ for (const name of kEngines) {
       assert.deepEqual([shown.sessionVoltage, shown.sessionSpeed, shown.measuring], [60, 3, true]);
       await advance(engine, 500);
       assert.equal(await engine.evaluate(() => kondrelaTest.framesRun), 0);
-      assertNoErrors(t);
+      await assertNoErrors(t);
     });
 
     test('the context menu switches the language', async (t) => {
@@ -196,7 +197,7 @@ for (const name of kEngines) {
       assert.equal(await engine.evaluate(() => document.documentElement.lang), 'cs');
       for (const [id, expected] of [['#voltageCaption', 'napětí:'], ['#runButton', 'Stop'], ['#measureBox', 'Zapnout měření']])
         assert.equal((await engine.text(id)).trim(), expected, id);
-      assertNoErrors(t);
+      await assertNoErrors(t);
     });
 
     // A server of its own, stopped after the first visit: the reload can
@@ -215,7 +216,7 @@ for (const name of kEngines) {
         assert.equal(await engine.evaluate(() => document.documentElement.dataset.ready), 'true');
         assert.equal(await engine.evaluate(() => navigator.serviceWorker.controller !== null), true);
         assert.equal(await engine.text('#voltageValue'), '0 V');
-        assertNoErrors(t);
+        await assertNoErrors(t);
       } finally {
         server.kill();
       }
