@@ -152,8 +152,10 @@ async function webkit() {
   process.env.WDIO_LOG_LEVEL ??= 'error';
   const { default: WebDriver } = await import('webdriver');
   const port = await freePort();
+  // In the C locale, as on a machine set up with none: the browser's
+  // language is then "C", which no language tag is.
   const driver = spawn(process.env.KONDRELA_WEBKIT_DRIVER ?? 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-    { stdio: ['ignore', 'ignore', 'inherit'] });
+    { stdio: ['ignore', 'ignore', 'inherit'], env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', LANGUAGE: '' } });
   const exited = new Promise((resolve) => driver.once('exit', resolve));
   let client;
   try {

@@ -45,6 +45,8 @@ const settings = (engine) => engine.evaluate(() => window.kondrelaTest.settings)
 const sweepSettings = { voltagesEdit: '0,100', speedsEdit: '1', runsSpin: 1, warmupSpin: 1, secondsSpin: 1, seedSpin: 5 };
 const sweepArgs = ['--voltages', '0,100', '--speeds', '1', '--runs', '1', '--warmup', '1', '--seconds', '1', '--seed', '5'];
 
+const kVoltageCaptions = { cs: 'napětí:', en: 'voltage:', sk: 'napätie:', uk: 'напруга:', de: 'Spannung:', pl: 'napięcie:' };
+
 // The built site's folder, as tests/web/run.sh finds it.
 function siteFolder() {
   const cache = readFileSync(join(nativeBuild, 'CMakeCache.txt'), 'utf8');
@@ -65,10 +67,14 @@ for (const name of kEngines) {
       if (!engine.fromStart) t.diagnostic(`${name}: errors and policy breaches watched only from the page's start on (no console over WebDriver's classic protocol)`);
     };
 
+    // In the language the page picks from the browser's own (WebKit's is
+    // "C" in the C locale, which is no language's tag).
     test('starts with the field drawn and its clock running', async (t) => {
-      await engine.open(pageUrl('?seed=1&lang=en&clock=manual'));
+      await engine.open(pageUrl('?seed=1&clock=manual'));
       assert.equal(await engine.evaluate(() => document.getElementById('message').hidden), true);
-      assert.equal(await engine.text('#voltageCaption'), 'voltage:');
+      const [language, browserLanguage] = await engine.evaluate(() => [document.documentElement.lang, navigator.language]);
+      t.diagnostic(`${name}: the browser's language "${browserLanguage}", the page's ${language}`);
+      assert.equal(await engine.text('#voltageCaption'), kVoltageCaptions[language], language);
       assert.equal(await engine.text('#voltageValue'), '0 V');
       // Electrons on the field: many pixels not of the field's background.
       const drawn = await engine.evaluate(() => {
