@@ -112,11 +112,13 @@ for (const name of kEngines) {
     // is printed: a busy machine may slow it.
     test('at 100 V in real time the readouts follow the model at its pace', async (t) => {
       await engine.open(pageUrl('?seed=8&voltage=100&measure=1&lang=en'));
-      const sample = () => engine.evaluate(() => ({
-        wall: performance.now(), ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks,
+      // Taken in a displayed frame right after the page's own step in it,
+      // which passed the time base on to the frame's time.
+      const sample = () => engine.evaluate(() => new Promise((resolve) => requestAnimationFrame((now) => resolve({
+        wall: now, ms: kondrelaTest.modelMs, frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks,
         shown: ['timeValue', 'passedValue', 'rateValue'].map((id) => document.getElementById(id).textContent),
         report: kondrelaTest.paceReport, interval: kondrelaTest.displayIntervalMs, worker: kondrelaTest.worker,
-      }));
+      }))));
       // The first second, while the browser compiles the model's code at its
       // best, is left out of the measured pace.
       await waitFor(engine, () => kondrelaTest.modelMs >= 1000, undefined, { timeout: 30_000, what: '1 s of model time' });
@@ -133,8 +135,7 @@ for (const name of kEngines) {
       t.diagnostic(`${name}: the model at ${(pace * 100).toFixed(0)} % of real time over ${(real / 1000).toFixed(1)} s; `
         + `the page's report ${JSON.stringify(end.report)}, a displayed frame every ${end.interval.toFixed(1)} ms, `
         + `${end.worker?.running ? `${end.worker.stepsTaken} steps from the model worker` : 'no model worker'}`);
-      // A displayed frame's worth of slack at either end of the span.
-      assert.ok(end.ms - start.ms <= real + 2 * end.interval, `model ${end.ms - start.ms} ms in ${real} ms`);
+      assert.ok(end.ms - start.ms <= real + 1e-6, `model ${end.ms - start.ms} ms in ${real} ms`);
       await assertNoErrors(t);
     });
 
