@@ -4,10 +4,13 @@
 //
 //   web_reference_readouts SEED VOLTAGE SPEED SECONDS SEPARATOR
 //
-// prints the time, passed and rate readouts, one a line.
+// prints the time, passed and rate readouts, one a line. SECONDS may be
+// given to the hundredth, a whole number of frames, for a page that ran at
+// its own pace.
 
 #include <session.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -21,7 +24,7 @@ int main(int argc, char** argv)
     const auto seed = static_cast<std::uint32_t>(std::strtoul(argv[1], nullptr, 10));
     const auto voltage = static_cast<std::int32_t>(std::atoi(argv[2]));
     const auto speed = static_cast<std::int32_t>(std::atoi(argv[3]));
-    const int seconds = std::atoi(argv[4]);
+    const auto frames = std::lround(std::strtod(argv[4], nullptr) * kondrela::kFramesPerSecond);
 
     static kondrela::Session session;
     session.set_decimal_separator(argv[5]);
@@ -33,7 +36,7 @@ int main(int argc, char** argv)
         session.set_speed(speed);
     session.set_measure_box(true);
     // The time base, one frame interval at a time as a page that keeps up.
-    for (int frame = 1; frame <= seconds * kondrela::kFramesPerSecond; ++frame)
+    for (long frame = 1; frame <= frames; ++frame)
         session.advance(kondrela::kFrameMicroseconds);
     for (std::string_view text : {session.time_text(), session.passed_text(), session.rate_text()})
         std::printf("%.*s\n", static_cast<int>(text.size()), text.data());

@@ -2,8 +2,8 @@
 # The web edition's browser tests: builds the site (the target
 # kondrela_web_site, in BUILD/web-site/kondrela, so that it is served under a
 # sub-path), serves BUILD/web-site on 127.0.0.1, runs the page's tests in
-# headless Chromium and stops the server; before them, the tests of the
-# page's build (node only).
+# headless Chromium (the main scenario in Firefox and WebKit too) and stops
+# the server; before them, the tests of the page's build (node only).
 #
 #   tests/web/run.sh BUILD [NODE_TEST_OPTIONS...]   (BUILD: a native build with tests/web's programs)
 set -euo pipefail
@@ -33,6 +33,9 @@ export KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build"
 echo "== web page tests at $address, one at a time"
 node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs \
   tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/long-run.test.mjs
+# The main scenario in Chromium, Firefox and WebKit, which measures the pace
+# too: alone as well, on a virtual display for WebKit's browser.
+scripts/on_virtual_display.sh node --test "${@:2}" tests/web/engines.test.mjs
 # The rest move the page only on its manual clock (or ask the server alone),
 # each file in a browser of its own and writing no shared file: two side by
 # side.
