@@ -572,6 +572,10 @@
         <source>Kopírovat odkaz na toto nastavení</source>
         <translation>Link zu diesen Einstellungen kopieren</translation>
     </message>
+    <message>
+        <source>Popsat dění</source>
+        <translation>Geschehen beschreiben</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>

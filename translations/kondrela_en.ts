@@ -572,6 +572,10 @@
         <source>Jeden snímek (když animace stojí)</source>
         <translation>One frame (while the animation stands)</translation>
     </message>
+    <message>
+        <source>Popsat dění</source>
+        <translation>Describe the scene</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>

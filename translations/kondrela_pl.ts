@@ -572,6 +572,10 @@
         <source>Kopírovat odkaz na toto nastavení</source>
         <translation>Kopiuj link do tych ustawień</translation>
     </message>
+    <message>
+        <source>Popsat dění</source>
+        <translation>Opisz, co się dzieje</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>

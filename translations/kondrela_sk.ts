@@ -572,6 +572,10 @@
         <source>Kopírovat odkaz na toto nastavení</source>
         <translation>Kopírovať odkaz na toto nastavenie</translation>
     </message>
+    <message>
+        <source>Popsat dění</source>
+        <translation>Opísať dianie</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>

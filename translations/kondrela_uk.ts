@@ -572,6 +572,10 @@
         <source>Kopírovat odkaz na toto nastavení</source>
         <translation>Копіювати посилання на ці налаштування</translation>
     </message>
+    <message>
+        <source>Popsat dění</source>
+        <translation>Описати, що відбувається</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>

@@ -61,7 +61,7 @@ public:
         const auto* describer = dynamic_cast<const PictureStateDescriber*>(widget()->window());
         if (describer == nullptr)
             return description;
-        const QString state = describer->describePictureState();
+        const QString state = describer->describePictureState(widget());
         if (!description.isEmpty() && !state.isEmpty())
             description += QLatin1Char(' ');
         return description + state;

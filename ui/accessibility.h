@@ -18,8 +18,8 @@ void installAccessibleInterfaces();
 // Implemented by a window whose pictures show a changing state.
 class PictureStateDescriber {
 public:
-    // One or more sentences about the state the pictures show now.
-    virtual QString describePictureState() const = 0;
+    // One or more sentences about the state `picture` shows now.
+    virtual QString describePictureState(const QWidget* picture) const = 0;
 
 protected:
     ~PictureStateDescriber() = default;

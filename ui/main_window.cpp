@@ -265,6 +265,8 @@ void MainWindow::showChanges(const kondrela::Changes& changes)
     showValueLabels(changes.value_labels);
     if (changes.picture_state_changed)
         announcePictureStateChange();
+    else if (changes.scene_to_tell)
+        announceDescriptionChange(field);
 
     if (changes.measurement_restarted)
         emit measurementRestarted();
@@ -289,9 +291,19 @@ void MainWindow::showValueLabels(std::uint32_t labels)
         showValue(timeValue, textOf(session_.time_text()));
 }
 
-QString MainWindow::describePictureState() const
+// The field tells the scene besides: what moves there and how.
+QString MainWindow::describePictureState(const QWidget* picture) const
 {
-    return describedText(kondrela::describe_picture(session_), session_);
+    const QString state = describedText(kondrela::describe_picture(session_), session_);
+    if (picture != field)
+        return state;
+    return state + QLatin1Char(' ') + describedText(kondrela::describe_scene(session_), session_);
+}
+
+void MainWindow::tellScene()
+{
+    session_.scene_told();
+    announceDescriptionChange(field);
 }
 
 void MainWindow::announcePictureStateChange()

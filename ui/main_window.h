@@ -57,6 +57,8 @@ public:
     // Following one electron: a click on the field picks the nearest (or
     // lets the followed one go when it is that one); these are the keys'.
     void followNext();
+    // Tells assistive technology the scene in words now.
+    void tellScene();
     void letGo();
     void followAt(const QPoint& fieldPoint);
     // Slow motion: the next share of real time (1, 1/2, 1/5, 1/10, round);
@@ -83,7 +85,7 @@ public:
 
     // The voltage, and the readouts while measuring, for the descriptions of
     // the field and the electrode panels.
-    QString describePictureState() const override;
+    QString describePictureState(const QWidget* picture) const override;
 
     // The measurement as it stands, for a view that follows it.
     struct MeasurementState {

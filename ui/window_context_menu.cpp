@@ -22,6 +22,7 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
     , form_(form)
     , open_action_(new QAction(this))
     , follow_next_action_(new QAction(this))
+    , describe_scene_action_(new QAction(this))
     , let_go_action_(new QAction(this))
     , slow_motion_action_(new QAction(this))
     , single_frame_action_(new QAction(this))
@@ -52,6 +53,11 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
     single_frame_action_->setShortcut(QKeySequence(Qt::Key_Period));
     single_frame_action_->setShortcutVisibleInContextMenu(true);
     connect(single_frame_action_, &QAction::triggered, form_, &MainWindow::showSingleFrame);
+    describe_scene_action_->setObjectName(QStringLiteral("describeScene"));
+    describe_scene_action_->setShortcut(QKeySequence(Qt::Key_D));
+    describe_scene_action_->setShortcutVisibleInContextMenu(true);
+    connect(describe_scene_action_, &QAction::triggered, form_, &MainWindow::tellScene);
+    form_->addAction(describe_scene_action_);
     form_->addAction(slow_motion_action_);
     form_->addAction(single_frame_action_);
     form_->addAction(follow_next_action_);
@@ -81,6 +87,7 @@ void WindowContextMenu::showTexts()
 {
     open_action_->setText(tr("Měření proudu…"));
     follow_next_action_->setText(tr("Sledovat další elektron"));
+    describe_scene_action_->setText(tr("Popsat dění"));
     let_go_action_->setText(tr("Pustit sledovaný elektron"));
     slow_motion_action_->setText(tr("Zpomalit (1, 1/2, 1/5, 1/10)"));
     single_frame_action_->setText(tr("Jeden snímek (když animace stojí)"));
@@ -119,6 +126,7 @@ QMenu* WindowContextMenu::menu()
         menu_->addSeparator();
         menu_->addAction(follow_next_action_);
         menu_->addAction(let_go_action_);
+        menu_->addAction(describe_scene_action_);
         menu_->addSeparator();
         menu_->addAction(slow_motion_action_);
         menu_->addAction(single_frame_action_);

@@ -60,6 +60,7 @@ private:
     MainWindow* form_;
     QAction* open_action_;
     QAction* follow_next_action_;
+    QAction* describe_scene_action_;
     QAction* let_go_action_;
     QAction* slow_motion_action_;
     QAction* single_frame_action_;
