@@ -6,10 +6,11 @@
 // results, summaries, CSV) and progress (sweep_api.cpp), one headless run
 // taken a few frames at a time (run_api.cpp), the live current's trace and
 // chart (live_api.cpp) and the charts' rules (chart_api.cpp). Only
-// integers, doubles and pointers cross; texts go through
-// kondrela_measure_text().
+// integers, doubles and pointers cross; texts cross as text_api.h has
+// them.
 
 #include "module_export.h"
+#include "text_api.h"
 
 #include <cstdint>
 
@@ -31,21 +32,15 @@ enum : std::int32_t {
     kApiLiveCumulative = 1,
 };
 
-// A buffer for texts both ways (UTF-8) and its size in bytes.
-char* KONDRELA_EXPORT(kondrela_measure_text)();
-std::int32_t KONDRELA_EXPORT(kondrela_measure_text_size)();
-
 // The measuring window's limits of a field (measure/sweep_limits.h); doubles
 // hold them exactly.
 double KONDRELA_EXPORT(kondrela_sweep_lowest)(std::int32_t which);
 double KONDRELA_EXPORT(kondrela_sweep_highest)(std::int32_t which);
 
-// Reads a field's text, written into kondrela_measure_text() first (size
-// bytes), as the window reads it: the lists by measure/value_list.h's
-// parse_value_list, the numbers by its parse_integer, within the window's
-// limits. Returns 1 when it reads; otherwise 0, and the length of the
-// parser's message, which is then in kondrela_measure_text(), as a negative
-// number (-1 - length).
+// Reads a field's text, its size bytes in the input, as the window reads it:
+// the lists by measure/value_list.h's parse_value_list, the numbers by its
+// parse_integer, within the window's limits. Gives the parser's message,
+// empty when the field reads.
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_field)(std::int32_t which, std::int32_t size);
 
 // A sweep with the fields as last read: its rows in the order of
@@ -79,9 +74,8 @@ const double* KONDRELA_EXPORT(kondrela_sweep_summary_values)();
 // kondrela_sweep_summary, its voltage and speed in
 // kondrela_sweep_summary_values()[3..4]. Returns its runs, 0 before any.
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_last_finished)();
-// The plan's rows as measure/sweep_csv.h writes them, header first; only
-// rows with their results. Returns the length; the text is at
-// kondrela_sweep_csv_text() until the next call.
+// Gives the plan's rows as measure/sweep_csv.h writes them, header first;
+// only rows with their results.
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_csv)();
 // How often the progress of a running sweep is shown, and its bar's steps
 // (measure/sweep_progress.h); the workers of the window's sweep on a
@@ -89,7 +83,6 @@ std::int32_t KONDRELA_EXPORT(kondrela_sweep_csv)();
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_progress_interval_ms)();
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_progress_steps)();
 std::int32_t KONDRELA_EXPORT(kondrela_sweep_workers)(std::int32_t cores);
-const char* KONDRELA_EXPORT(kondrela_sweep_csv_text)();
 
 // measure/sweep_progress.h: the share done out of `scale`, and the seconds
 // left (-1 for not known yet).

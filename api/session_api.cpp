@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include "api_session.h"
+#include "api_text.h"
 
 #include "cell_font_size.h"
 #include "device_pixels.h"
@@ -18,7 +19,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <utility>
 
 namespace {
 
@@ -28,7 +28,6 @@ kondrela::Session& session()
     return the_session;
 }
 
-std::array<char, kondrela::ReadoutText::kCapacity> text_buffer{};
 KondrelaElectrodePanels electrode_panels{};
 kondrela::PaceReport pace_report{};
 KondrelaDriftFigures drift_figures{};
@@ -182,22 +181,16 @@ std::uint32_t kondrela_refresh_readouts()
 
 void kondrela_set_decimal_separator(std::int32_t size)
 {
-    const auto length = static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, kondrela_text_buffer_size()));
-    session().set_decimal_separator(std::string_view(text_buffer.data(), length));
+    session().set_decimal_separator(api_input(0, std::clamp<std::int32_t>(size, 0, kondrela_input_size())).value_or(""));
 }
 
 std::int32_t kondrela_number_format_tag(std::int32_t window_size, std::int32_t regional_size)
 {
-    const std::int32_t room = kondrela_text_buffer_size();
-    if (window_size < 0 || regional_size < 0 || window_size > room - regional_size)
-        return 0;
-    const std::string tag = kondrela::number_format_tag(
-        std::string_view(text_buffer.data(), static_cast<std::size_t>(window_size)),
-        std::string_view(text_buffer.data() + window_size, static_cast<std::size_t>(regional_size)));
-    // A tag is its language, script and region: it fits.
-    const std::size_t size = std::min(tag.size(), text_buffer.size());
-    std::copy_n(tag.begin(), size, text_buffer.begin());
-    return static_cast<std::int32_t>(size);
+    const std::optional<std::string_view> window = api_input(0, window_size);
+    const std::optional<std::string_view> regional = window ? api_input(window_size, regional_size) : std::nullopt;
+    if (!regional)
+        return api_text({});
+    return api_text(kondrela::number_format_tag(*window, *regional));
 }
 
 std::int32_t kondrela_frames_per_second() { return kondrela::kFramesPerSecond; }
@@ -256,14 +249,8 @@ double kondrela_passed() { return static_cast<double>(shown_world().passed); }
 std::int32_t kondrela_readout_text(std::int32_t which)
 {
     const kondrela::Session& s = session();
-    const std::string_view text = which == kApiReadoutTime ? s.time_text() : which == kApiReadoutPassed ? s.passed_text() : s.rate_text();
-    const std::size_t size = std::min(text.size(), text_buffer.size());
-    std::copy_n(text.data(), size, text_buffer.data());
-    return static_cast<std::int32_t>(size);
+    return api_text(which == kApiReadoutTime ? s.time_text() : which == kApiReadoutPassed ? s.passed_text() : s.rate_text());
 }
-
-char* kondrela_text_buffer() { return text_buffer.data(); }
-std::int32_t kondrela_text_buffer_size() { return static_cast<std::int32_t>(text_buffer.size()); }
 
 const std::int32_t* kondrela_atom_x() { return &shown_world().atom_x[0][0]; }
 const std::int32_t* kondrela_atom_y() { return &shown_world().atom_y[0][0]; }

@@ -2,6 +2,7 @@
 // The session as plain C functions over one process-wide session, for a
 // front-end in another language (the web page calls them in WebAssembly).
 // Only integers and pointers cross: no exceptions, no allocation per call.
+// Texts cross as text_api.h has them.
 //
 // The calls that change something return the changes as bits:
 //   kApiField .. kApiPictureStateChanged below, and the ValueLabel bits
@@ -10,6 +11,7 @@
 
 #include "electrode_signs.h"
 #include "module_export.h"
+#include "text_api.h"
 
 #include <cstdint>
 
@@ -63,13 +65,13 @@ std::uint32_t KONDRELA_EXPORT(kondrela_toggle_running)();
 void KONDRELA_EXPORT(kondrela_clock_tick)();
 std::uint32_t KONDRELA_EXPORT(kondrela_reset_measurement)();
 std::uint32_t KONDRELA_EXPORT(kondrela_refresh_readouts)();
-// UTF-8 bytes; the caller writes them into kondrela_text_buffer() first.
+// The separator's size bytes in the input.
 void KONDRELA_EXPORT(kondrela_set_decimal_separator)(std::int32_t size);
 // The language tag whose numbers the window in a language writes
 // (kondrela::number_format_tag, session/number_locale.h): the language's name and the
-// regional settings' locale name written one after the other into the text
-// buffer; the tag written there, returns its length (0: the window's
-// language is none).
+// regional settings' locale name one after the other in the input. Gives
+// the tag (empty: the window's language is none, or the sizes reach past
+// the input).
 std::int32_t KONDRELA_EXPORT(kondrela_number_format_tag)(std::int32_t window_size, std::int32_t regional_size);
 
 // The model's pace (session/session.h).
@@ -133,11 +135,8 @@ enum : std::int32_t {
     kApiReadoutPassed = 1,
     kApiReadoutRate = 2,
 };
-// The readout's text, UTF-8, copied into kondrela_text_buffer(); returns its
-// length.
+// Gives the readout's text.
 std::int32_t KONDRELA_EXPORT(kondrela_readout_text)(std::int32_t which);
-char* KONDRELA_EXPORT(kondrela_text_buffer)();
-std::int32_t KONDRELA_EXPORT(kondrela_text_buffer_size)();
 
 // The world's integer positions, laid out as in World: atoms [column][row]
 // (18 × 10), electrons 1..180 with slot 0 unused.

@@ -1,6 +1,7 @@
 // measure_api.h: the sweep's fields, its book and its progress.
 
 #include "measure_api.h"
+#include "api_text.h"
 #include "module_sweep.h"
 
 #include "sweep_limits.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr const kondrela::SweepLimits& kLimits = kondrela::kWindowSweepLimits;
 constexpr std::size_t kFields = 6;
-
-std::array<char, 4096> text_buffer{};
 
 struct SweepFields {
     kondrela::SweepSettings settings;
@@ -39,7 +38,6 @@ kondrela::SweepBook& book()
 }
 
 std::array<double, 5> summary_values{};
-std::string csv_text;
 
 const kondrela::Limits* limits_of(std::int32_t which)
 {
@@ -52,13 +50,6 @@ const kondrela::Limits* limits_of(std::int32_t which)
     case kApiSweepSeed: return &kLimits.seed;
     default: return nullptr;
     }
-}
-
-std::int32_t message(const std::string& text)
-{
-    const std::size_t size = std::min(text.size(), text_buffer.size());
-    std::copy_n(text.data(), size, text_buffer.data());
-    return -1 - static_cast<std::int32_t>(size);
 }
 
 bool valid_row(std::int32_t row)
@@ -94,9 +85,6 @@ const kondrela::SweepBook& module_sweep_book()
 
 extern "C" {
 
-char* kondrela_measure_text() { return text_buffer.data(); }
-std::int32_t kondrela_measure_text_size() { return static_cast<std::int32_t>(text_buffer.size()); }
-
 double kondrela_sweep_lowest(std::int32_t which)
 {
     const kondrela::Limits* limits = limits_of(which);
@@ -113,25 +101,24 @@ std::int32_t kondrela_sweep_field(std::int32_t which, std::int32_t size)
 {
     const kondrela::Limits* limits = limits_of(which);
     if (limits == nullptr)
-        return message("no such field");
+        return api_text("no such field");
     SweepFields& f = fields();
-    const auto length = static_cast<std::size_t>(std::clamp<std::int32_t>(size, 0, kondrela_measure_text_size()));
-    const std::string_view text(text_buffer.data(), length);
+    const std::string_view text = api_input(0, std::clamp<std::int32_t>(size, 0, kondrela_input_size())).value_or("");
     f.read[static_cast<std::size_t>(which)] = false;
     if (which == kApiSweepVoltages || which == kApiSweepSpeeds) {
         kondrela::ValueList list = kondrela::parse_value_list(text, static_cast<std::int32_t>(limits->lowest),
                                                               static_cast<std::int32_t>(limits->highest));
         if (!list.error.empty())
-            return message(list.error);
+            return api_text(list.error);
         (which == kApiSweepVoltages ? f.settings.voltages : f.settings.speeds) = std::move(list.values);
     } else {
         const kondrela::Integer number = kondrela::parse_integer(text, limits->lowest, limits->highest);
         if (!number.error.empty())
-            return message(number.error);
+            return api_text(number.error);
         set_number(f.settings, which, number.value);
     }
     f.read[static_cast<std::size_t>(which)] = true;
-    return 1;
+    return api_text({});
 }
 
 std::int32_t kondrela_sweep_plan()
@@ -205,11 +192,8 @@ std::int32_t kondrela_sweep_last_finished()
 
 std::int32_t kondrela_sweep_csv()
 {
-    csv_text = book().csv();
-    return static_cast<std::int32_t>(csv_text.size());
+    return api_text(book().csv());
 }
-
-const char* kondrela_sweep_csv_text() { return csv_text.c_str(); }
 
 std::int32_t kondrela_sweep_progress_interval_ms() { return kondrela::kSweepProgressIntervalMs; }
 std::int32_t kondrela_sweep_progress_steps() { return kondrela::kSweepProgressSteps; }

@@ -235,12 +235,12 @@ TEST(ApplyStartSettings, TheElectronSeedOfAClockStartSeedsTheSameElectrons)
     EXPECT_EQ(std::memcmp(from_clock->world().electron_y, again->world().electron_y, sizeof again->world().electron_y), 0);
 }
 
-// The module's interface: a parameter's name and value in the text block.
+// The module's interface: a parameter's name and value in the input.
 std::int32_t read_parameter(std::string_view name, std::string_view value)
 {
-    char* block = kondrela_start_text();
-    std::memcpy(block, name.data(), name.size());
-    std::memcpy(block + name.size(), value.data(), value.size());
+    char* input = kondrela_input();
+    std::memcpy(input, name.data(), name.size());
+    std::memcpy(input + name.size(), value.data(), value.size());
     return kondrela_read_start_setting(static_cast<std::int32_t>(name.size()), static_cast<std::int32_t>(value.size()));
 }
 
@@ -251,11 +251,11 @@ TEST(StartSettingsApi, TakesRefusesAndPassesOnParameters)
     EXPECT_EQ(kondrela_start_seed(), 7);
     EXPECT_EQ(read_parameter("lang", "en"), -1) << "not a start setting";
     const std::int32_t length = read_parameter("voltage", "101");
-    EXPECT_EQ(std::string_view(kondrela_start_text(), static_cast<std::size_t>(length)),
+    EXPECT_EQ(std::string_view(kondrela_text(), static_cast<std::size_t>(length)),
               expected_value(StartSetting::voltage));
-    EXPECT_GT(read_parameter("seed", std::string(300, '1').substr(0, 250)), 0);
-    std::memcpy(kondrela_start_text(), "seed", 4);
-    EXPECT_GT(kondrela_read_start_setting(4, kondrela_start_text_size()), 0) << "a value past the block";
+    EXPECT_GT(read_parameter("seed", std::string(250, '1')), 0);
+    std::memcpy(kondrela_input(), "seed", 4);
+    EXPECT_GT(kondrela_read_start_setting(4, kondrela_input_size()), 0) << "a value past the input";
     EXPECT_EQ(kondrela_start_seed(), 7) << "a refused value leaves the one taken";
     kondrela_clear_start_settings();
     EXPECT_EQ(kondrela_start_seed(), -1);

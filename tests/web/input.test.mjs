@@ -97,7 +97,7 @@ async function windowState(page) {
     speedValue: document.getElementById('speedValue').textContent,
     runButton: document.getElementById('runButton').textContent,
     measureBoxTicked: document.querySelector('#measureBox input').checked,
-    menuShown: !document.getElementById('measuringMenu').hidden,
+    menuShown: !document.getElementById('windowContextMenu').hidden,
     panelShown: !document.getElementById('measuring').hidden,
   }));
 }

@@ -144,7 +144,7 @@ describe('opening', () => {
     await page.click('#field', { button: 'right' });
     assert.match(await page.textContent('#openMeasuring'), /^Measuring the current…/);
     await page.keyboard.press('Escape');
-    assert.equal(await page.locator('#measuringMenu').isVisible(), false);
+    assert.equal(await page.locator('#windowContextMenu').isVisible(), false);
     await page.keyboard.press('Control+m');
     assert.equal(await page.getAttribute('#measuring', 'data-placement'), 'over');
     assert.equal(await page.textContent('#measuringTitle'), 'Measuring the current – Kondrela kovů');

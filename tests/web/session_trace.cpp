@@ -119,8 +119,8 @@ std::uint32_t apply(const Event& event)
         return kondrela_toggle_running();
     if (event.name == "separator") {
         const auto size = static_cast<std::int32_t>(
-            std::min<std::size_t>(event.argument.size(), static_cast<std::size_t>(kondrela_text_buffer_size())));
-        std::memcpy(kondrela_text_buffer(), event.argument.data(), static_cast<std::size_t>(size));
+            std::min<std::size_t>(event.argument.size(), static_cast<std::size_t>(kondrela_input_size())));
+        std::memcpy(kondrela_input(), event.argument.data(), static_cast<std::size_t>(size));
         kondrela_set_decimal_separator(size);
         return 0;
     }
@@ -147,7 +147,7 @@ private:
 std::string_view readout(std::int32_t which)
 {
     const std::int32_t size = kondrela_readout_text(which);
-    return {kondrela_text_buffer(), static_cast<std::size_t>(size)};
+    return {kondrela_text(), static_cast<std::size_t>(size)};
 }
 
 std::uint32_t digest(std::uint32_t returned)

@@ -4,6 +4,8 @@
 //
 //   describe(what)               Describe.picture, .pace or .drift, taken now
 //   describeLiveStatus(measuring) the live chart's status line
+//   sceneTold()                  the scene was told on request: the next telling
+//                                unasked (Changes.sceneToTell) waits its gap
 //
 // Both give [{ text, figures: [{ form, decimals, value }] }], form a FigureForm.
 
@@ -31,5 +33,6 @@ export function describeMethods(api) {
   return {
     describe: (what) => sentencesAt(api.kondrela_describe(what)),
     describeLiveStatus: (measuring) => sentencesAt(api.kondrela_describe_live_status(measuring ? 1 : 0)),
+    sceneTold: () => api.kondrela_scene_told(),
   };
 }

@@ -1,5 +1,6 @@
-// Loading the module: the few system functions it imports (WASI), and its
-// compiled form from a URL, a path, bytes, a Response or a Module.
+// Loading the module: the few system functions it imports (WASI), its
+// compiled form from a URL, a path, bytes, a Response or a Module, and its
+// instance.
 
 // The few WASI functions the module imports (the clock for the seed, and
 // standard output, which it never writes in practice).
@@ -71,4 +72,23 @@ export async function moduleFrom(source) {
   if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
   return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
     : WebAssembly.compile(await response.arrayBuffer());
+}
+
+// The module instantiated with the system functions it asks for and
+// initialised: its exports, the C interface of api/.
+export async function instantiate(source) {
+  const module = await moduleFrom(source);
+  let instance;
+  const wanted = wasiImports(() => instance.exports.memory);
+  // Only what the module asks for; anything else it imports fails loudly.
+  const wasi = {};
+  for (const { module: from, name } of WebAssembly.Module.imports(module)) {
+    if (from !== 'wasi_snapshot_preview1' || !(name in wanted)) {
+      throw new Error(`kondrela-core imports ${from}.${name}, which the loader does not supply`);
+    }
+    wasi[name] = wanted[name];
+  }
+  instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi });
+  instance.exports._initialize();
+  return instance.exports;
 }

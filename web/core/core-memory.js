@@ -1,5 +1,6 @@
-// Reading and writing the module's memory: texts and doubles at the
-// addresses its functions give.
+// The module's memory as its functions hand it over: the texts that cross
+// (api/text_api.h: handed in through the input, given back in the text
+// buffer) and the doubles at the addresses its functions give.
 
 export class ModuleMemory {
   #api;
@@ -10,16 +11,28 @@ export class ModuleMemory {
     this.#api = api;
   }
 
-  // length bytes of UTF-8 at pointer.
-  text(pointer, length) {
-    return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, pointer, length));
+  // The input's size in bytes.
+  get inputSize() { return this.#api.kondrela_input_size(); }
+
+  // Writes texts one after the other into the input: their sizes in bytes,
+  // or null when they do not all fit.
+  input(...texts) {
+    const api = this.#api;
+    const buffer = new Uint8Array(api.memory.buffer, api.kondrela_input(), api.kondrela_input_size());
+    const sizes = [];
+    let at = 0;
+    for (const text of texts.map(String)) {
+      const { read, written } = this.#encoder.encodeInto(text, buffer.subarray(at));
+      if (read !== text.length) return null;
+      sizes.push(written);
+      at += written;
+    }
+    return sizes;
   }
 
-  // Writes text into the size bytes at pointer; whether it all fitted, and
-  // the bytes written.
-  write(pointer, size, text) {
-    const { read, written } = this.#encoder.encodeInto(String(text), new Uint8Array(this.#api.memory.buffer, pointer, size));
-    return { whole: read === String(text).length, written };
+  // The text a function gave back, length bytes of UTF-8.
+  text(length) {
+    return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_text(), length));
   }
 
   // A copy of count doubles at pointer.

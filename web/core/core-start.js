@@ -17,19 +17,19 @@
 //                                   when a language is given)
 
 export function startMethods(api, memory) {
-  const block = () => ({ at: api.kondrela_start_text(), size: api.kondrela_start_text_size() });
   return {
     readStartSetting(name, value) {
-      const { at, size } = block();
-      const written = memory.write(at, size, name);
-      if (!written.whole) return { unknown: true };
-      const rest = memory.write(at + written.written, size - written.written, value);
-      // A value the block cannot hold is refused as too long.
-      const valueSize = rest.whole ? rest.written : size + 1;
-      const answer = api.kondrela_read_start_setting(written.written, valueSize);
+      let sizes = memory.input(name, value);
+      if (sizes === null) {
+        // A value the input cannot hold is refused as too long.
+        sizes = memory.input(name);
+        if (sizes === null) return { unknown: true };
+        sizes.push(memory.inputSize + 1);
+      }
+      const answer = api.kondrela_read_start_setting(...sizes);
       if (answer === 0) return { taken: true };
       if (answer < 0) return { unknown: true };
-      return { expected: memory.text(at, answer) };
+      return { expected: memory.text(answer) };
     },
     clearStartSettings: () => api.kondrela_clear_start_settings(),
     startSeed() {
@@ -39,17 +39,14 @@ export function startMethods(api, memory) {
     applyStartSettings: () => api.kondrela_apply_start_settings(),
     measureBoxTicked: () => api.kondrela_measure_box_ticked() !== 0,
     offeredLanguageOf(tag, offered) {
-      const { at, size } = block();
-      const written = memory.write(at, size, tag ?? '');
-      const list = memory.write(at + written.written, size - written.written, offered.join(','));
-      if (!written.whole || !list.whole) return null;
-      const index = api.kondrela_offered_language(written.written, list.written);
+      const sizes = memory.input(tag ?? '', offered.join(','));
+      if (sizes === null) return null;
+      const index = api.kondrela_offered_language(...sizes);
       return index < 0 ? null : offered[index];
     },
     startQuery(language = '') {
-      const { at, size } = block();
-      const { written } = memory.write(at, size, language);
-      return memory.text(at, api.kondrela_start_query(written));
+      const sizes = memory.input(language) ?? [0];
+      return memory.text(api.kondrela_start_query(sizes[0]));
     },
   };
 }

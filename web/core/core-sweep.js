@@ -34,11 +34,11 @@ export function sweepMethods(api, memory) {
     },
 
     readSweepField(field, text) {
-      const { whole, written } = memory.write(api.kondrela_measure_text(), api.kondrela_measure_text_size(), text);
-      // A text longer than the buffer is no list the window would take.
-      if (!whole) return 'too long';
-      const answer = api.kondrela_sweep_field(field, written);
-      return answer === 1 ? null : memory.text(api.kondrela_measure_text(), -1 - answer);
+      const sizes = memory.input(text);
+      // A text longer than the input is no list the window would take.
+      if (sizes === null) return 'too long';
+      const length = api.kondrela_sweep_field(field, sizes[0]);
+      return length === 0 ? null : memory.text(length);
     },
 
     planSweep: () => api.kondrela_sweep_plan(),
@@ -71,10 +71,7 @@ export function sweepMethods(api, memory) {
       return { voltage, speed, runs, mean, standardDeviation, standardError };
     },
 
-    sweepCsv() {
-      const length = api.kondrela_sweep_csv();
-      return memory.text(api.kondrela_sweep_csv_text(), length);
-    },
+    sweepCsv: () => memory.text(api.kondrela_sweep_csv()),
 
     sweepProgressIntervalMs: () => api.kondrela_sweep_progress_interval_ms(),
     sweepProgressSteps: () => api.kondrela_sweep_progress_steps(),

@@ -1,6 +1,6 @@
 // The desktop's measuring window as a panel of the page (ui/measuring_window.ui,
 // ui/live_current_chart.cpp, ui/characteristic_panel.cpp, ui/window_context_menu.cpp):
-// opened from the window's context menu or with Ctrl+M (page/measuring-menu.js);
+// opened from the window's context menu or with Ctrl+M (page/window-context-menu.js);
 // beside the window where the viewport has room for both, else over it,
 // closed with Escape. The window's face stays as it is.
 //
@@ -14,8 +14,8 @@ import { CharacteristicTab } from './characteristic-tab.js';
 import { make } from './dom.js';
 import { coverWindow, windowControl } from './focus.js';
 import { LiveTab } from './live-tab.js';
-import { MeasuringMenu } from './measuring-menu.js';
 import { fixedFormat, numberFormatTag } from './numbers.js';
+import { WindowContextMenu } from './window-context-menu.js';
 
 const kPanelWidth = 640;         // CSS pixels of the panel beside the window
 const kSmallestFaceScale = 0.6;  // beside the window only while the face keeps this much
@@ -73,7 +73,7 @@ export class MeasuringPanel {
   }
 
   build({ measurement, workers }) {
-    this.menu = new MeasuringMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this,
+    this.menu = new WindowContextMenu({ face: this.face, text: this.tr('openMeasuring'), panel: this,
       languages: this.languages, onLanguage: this.onLanguage });
     this.menu.showLanguage(this.tr.language);
     this.element = make('section', { id: 'measuring', role: 'dialog', 'aria-labelledby': 'measuringTitle', hidden: '' });

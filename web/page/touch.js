@@ -4,7 +4,7 @@
 // ends: a button is pressed while the finger is on it and clicked when it is
 // lifted there, however long it was held; the scroll bars follow their own
 // pointer events (page/controls.js); a long touch on the field or the
-// background opens the measuring menu (page/measuring.js).
+// background opens the window's context menu (page/window-context-menu.js).
 
 export function ownTouches(face) {
   face.addEventListener('touchstart', (event) => { if (event.cancelable) event.preventDefault(); }, { passive: false });

@@ -1,15 +1,15 @@
-// How the measuring panel opens, as the desktop's (ui/window_context_menu.cpp):
-// the window's context menu (right button, long touch, the context-menu
-// key) with its item, the items the window adds (following an electron, slow
-// motion, one frame) and the languages, and Ctrl+M; Escape closes the menu,
-// then the panel.
+// The window's context menu, as the desktop's (ui/window_context_menu.cpp),
+// opened with the right button, a long touch or the context-menu key: the
+// item that opens the measuring panel (also Ctrl+M), the items the window
+// adds (following an electron, slow motion, one frame) and the languages;
+// Escape closes the menu, then the panel.
 
 import { make } from './dom.js';
 import { isWindowControl, windowControl } from './focus.js';
 
 const kLongTouchMs = 600;
 
-export class MeasuringMenu {
+export class WindowContextMenu {
   // face: the window's face; text: the item's; panel: open(), close(),
   // escapes() (whether Escape is the panel's now); languages: each
   // { code, name }, named in itself; onLanguage(code) when one is chosen.
@@ -17,7 +17,7 @@ export class MeasuringMenu {
     Object.assign(this, { face, panel, onLanguage });
     this.keyItems = new Map();
     this.addedItems = [];
-    this.menu = make('div', { id: 'measuringMenu', role: 'menu', className: 'context-menu', hidden: '' });
+    this.menu = make('div', { id: 'windowContextMenu', role: 'menu', className: 'context-menu', hidden: '' });
     this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
     this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
     this.menu.append(this.item);
