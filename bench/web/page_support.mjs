@@ -40,7 +40,7 @@ export async function openPage(browser, address, setUp = async () => {}) {
   await setUp(context);
   const page = await context.newPage();
   const url = new URL(address);
-  url.searchParams.set('test', 'hooks');  // window.kondrelaTest
+  url.searchParams.set('test', 'hooks');  // window.kondrelaTest, and the model worker's slower processor
   await page.goto(url.href);
   await page.waitForFunction(() => window.kondrelaTest?.framesRun > 0, null, { polling: 'raf' });
   return page;

@@ -16,8 +16,9 @@
 //     last 5 s; "behind" where the page says it falls behind).
 // The browser's throttling slows the page's thread but cannot slow a worker
 // ("only supported for pages"): the page's model worker is told the same rate
-// (kondrelaTest.slowModelWorker) and after each run of steps waits as long
-// again as the run took, times the rate less one, before it sends the steps.
+// (kondrelaTest.slowModelWorker; the page opened with ?test=hooks, with which
+// the worker loads its slower processor) and after each run of steps waits as
+// long again as the run took, times the rate less one, before it sends the steps.
 // Not a test: it prints one table per site.
 //
 //   scripts/build-web.sh build/bench-site

@@ -15,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -238,20 +241,44 @@ TEST_F(SweepTool, APngPlotHasTheChartsSize)
     EXPECT_GT(dark, 200);
 }
 
+// The threads of a process that bear its own name: the main thread and the
+// sweep's workers, not the threads a library names.
+int unnamedThreads(pid_t pid)
+{
+    const auto name = [](const std::filesystem::path& task) {
+        std::ifstream comm(task / "comm");
+        std::string text;
+        std::getline(comm, text);
+        return text;
+    };
+    const std::filesystem::path process = "/proc/" + std::to_string(pid);
+    const std::string own = name(process);
+    int count = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", error))
+        count += name(task.path()) == own ? 1 : 0;
+    return count;
+}
+
 TEST_F(SweepTool, AnInterruptStopsTheSweepWith130AndNoFile)
 {
+    constexpr int kJobs = 2;
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(testing::Message() << "signal " << signal);
         QProcess process;
         process.setProcessEnvironment(withoutDisplay());
         // Hours of work, were it not interrupted.
         process.start(QStringLiteral(KONDRELA_SWEEP),
-                      {"--voltages", "0:100:10", "--seconds", "3600", "--jobs", "2", "--csv",
+                      {"--voltages", "0:100:10", "--seconds", "3600", "--jobs", QString::number(kJobs), "--csv",
                        path(QStringLiteral("sweep.csv")), "--plot", path(QStringLiteral("sweep.png"))});
         ASSERT_TRUE(process.waitForStarted());
-        // Give the workers time to start running frames.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        // The workers running frames: they come after the interrupt handlers.
+        const auto pid = static_cast<pid_t>(process.processId());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (unnamedThreads(pid) < 1 + kJobs && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_GE(unnamedThreads(pid), 1 + kJobs) << "the workers did not start";
+        ASSERT_EQ(::kill(pid, signal), 0);
         ASSERT_TRUE(process.waitForFinished(20000)) << "the workers did not stop";
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 130);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
@@ -52,7 +53,12 @@ TEST(IntervalTimer, TicksOnlyWhileEnabled)
     timer.setEnabled(false);
     EXPECT_FALSE(timer.isEnabled());
     const int when_disabled = ticks;
-    QTest::qWait(50);
+    // Several of its intervals pass, as a second timer started now counts them.
+    IntervalTimer witness;
+    witness.setInterval(timer.interval());
+    QSignalSpy witnessTicks(&witness, &IntervalTimer::tick);
+    witness.setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&witnessTicks] { return witnessTicks.count() >= 3; }, 2000));
     EXPECT_EQ(ticks, when_disabled);
 }
 

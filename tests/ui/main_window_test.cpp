@@ -526,6 +526,7 @@ TEST_F(MainWindowTest, StopKeepsTheLastFrameAndStartResumes)
 
 TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStopped)
 {
+    ManualClock clock(mainWindow);
     stopFrames();
     mainWindow.showNextFrame();
     const QImage before = field();
@@ -549,7 +550,7 @@ TEST_F(MainWindowTest, RegenerationWhileStoppedShowsNewMetalAtOnceAndStaysStoppe
     EXPECT_FALSE(mainWindow.world().running);
     EXPECT_EQ(controls.passedValue->text(), passed);
 
-    QTest::qWait(40);
+    clock.run(1000);
     EXPECT_EQ(field(), after) << "the picture stays while stopped";
 }
 

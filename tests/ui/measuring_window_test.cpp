@@ -626,7 +626,12 @@ TEST(MeasuringWindowThreads, ClosingDuringASweepLeavesNoThreadRunning)
         mainWindow->show();
         menuOf(*mainWindow).openMeasuringWindow();
         MeasuringWindow* window = menuOf(*mainWindow).measuringWindow();
-        QTest::qWait(50);  // the platform's own threads come into being first
+        // The platform's own threads come into being first: drawing the
+        // windows starts the threads of Qt's pool that paint with it.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        mainWindow->repaint();
+        window->repaint();
         const int before = threadCount();
         child<QLineEdit>(*window, "voltagesEdit")->setText(QStringLiteral("0:100:10"));
         child<QSpinBox>(*window, "secondsSpin")->setValue(60);

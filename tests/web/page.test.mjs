@@ -80,20 +80,47 @@ describe('start-up', () => {
     await close();
   });
 
-  // What only tests use stays out of a visitor's page: the hook object, its
-  // module and the tests' build of the model.
-  test('without ?test=hooks the page loads no test hooks', async () => {
-    const context = await browser.newContext({ locale: 'cs-CZ' });
-    const page = await context.newPage();
-    const requested = [];
-    page.on('request', (request) => requested.push(new URL(request.url()).pathname));
-    await page.goto(new URL('?seed=1', baseUrl).href);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    assert.equal(await page.evaluate(() => typeof window.kondrelaTest), 'undefined');
-    assert.ok(requested.some((path) => path.endsWith('/core/kondrela-core.wasm')), requested.join('\n'));
-    assert.deepEqual(requested.filter((path) => /test-hooks\.js|kondrela-core-test\.wasm/.test(path)), []);
-    await context.close();
-  });
+  // What only tests use stays out of a visitor's page and its workers: the
+  // hook object, its module, the tests' build of the model, the sweep's
+  // faults and the model worker's slower processor. The page with ?test=hooks
+  // shows that the requests of the workers' imports are seen.
+  const kTestOnly = ['test-hooks.js', 'kondrela-core-test.wasm', 'sweep-faults.js', 'model-worker-slowdown.js'];
+  const kLoadedWith = [
+    ['?seed=1', []],
+    ['?seed=1&test=hooks', ['test-hooks.js', 'sweep-faults.js', 'model-worker-slowdown.js']],
+  ];
+  for (const [query, expected] of kLoadedWith) {
+    test(`the page at ${query} loads ${expected.length === 0 ? 'no test hooks' : 'the test hooks but not the tests\' model'}, with its workers`, async () => {
+      const context = await browser.newContext({ locale: 'cs-CZ', viewport: { width: 1700, height: 720 } });
+      // Steps from the model worker: it has loaded, whatever it loads with it.
+      await context.addInitScript(() => {
+        window.Worker = class extends window.Worker {
+          constructor(...args) {
+            super(...args);
+            this.addEventListener('message', ({ data }) => { if (data.type === 'steps') window.stepsFromWorker = true; });
+          }
+        };
+      });
+      const page = await context.newPage();
+      const requested = [];
+      page.on('request', (request) => requested.push(new URL(request.url()).pathname));
+      await page.goto(new URL(query, baseUrl).href);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.equal(await page.evaluate(() => typeof window.kondrelaTest), expected.length === 0 ? 'undefined' : 'object');
+      await page.waitForFunction(() => window.stepsFromWorker === true, null, { timeout: 10_000 });
+      await page.keyboard.press('Control+m');
+      await page.click('#characteristicTabButton');
+      for (const [id, value] of Object.entries({ voltagesEdit: '0,50', speedsEdit: '2', runsSpin: 1, warmupSpin: 0, secondsSpin: 1 }))
+        await page.fill(`#${id}`, String(value));
+      await page.click('#startButton');
+      await page.waitForFunction(() => document.getElementById('sweepStatus').textContent.startsWith('Hotovo'), null, { timeout: 30_000 });
+      assert.ok(requested.some((path) => path.endsWith('/core/kondrela-core.wasm')), requested.join('\n'));
+      assert.ok(requested.some((path) => path.endsWith('/page/sweep-worker.js')), requested.join('\n'));
+      const loaded = kTestOnly.filter((name) => requested.some((path) => path.endsWith(`/${name}`)));
+      assert.deepEqual(loaded, expected, requested.join('\n'));
+      await context.close();
+    });
+  }
 
   test('a browser without WebAssembly is told so in the page', async () => {
     const context = await browser.newContext({ locale: 'cs-CZ' });

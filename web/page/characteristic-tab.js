@@ -29,6 +29,7 @@ export class CharacteristicTab {
     this.workerCount = workers;
     this.tr = panel.tr;
     this.sweep = null;
+    this.sweepFaults = null;  // the tests' (page/test-hooks.js)
     this.sweepPoints = new Map();
     this.csvReady = false;
     this.build();
@@ -163,7 +164,7 @@ export class CharacteristicTab {
 
     const fields = kFields.map(([key, field]) => [field, this.inputs[key].value]);
     this.sweep = new Sweep({
-      core, tr: this.tr, rowCount, module: this.coreModule, fields, workers: this.workerCount,
+      core, tr: this.tr, rowCount, module: this.coreModule, fields, workers: this.workerCount, faults: this.sweepFaults,
       onFrames: () => {},
       onRow: (row, runsDone) => this.rowFinished(row, runsDone),
       onEnd: (end) => this.sweepEnded(end),

@@ -19,7 +19,9 @@ import { workerScriptOfPageBuild } from './version.js';
 const kSilentMs = 2000;
 
 export class FramesFromWorker {
-  constructor(session, module) {
+  // testHooks: the page runs with its test hooks, which the worker then
+  // serves too (page/model-worker-slowdown.js).
+  constructor(session, module, testHooks = false) {
     this.session = session;
     this.queue = [];  // { steps, index, count } in the order they came
     this.generation = null;
@@ -35,7 +37,7 @@ export class FramesFromWorker {
       this.#fail(event.message);
     };
     this.worker.onmessageerror = () => this.#fail('messageerror');
-    this.worker.postMessage({ type: 'load', module });
+    this.worker.postMessage({ type: 'load', module, testHooks });
   }
 
   #fail(message) {
@@ -61,9 +63,6 @@ export class FramesFromWorker {
       this.session.setFramesFromElsewhere(true);
     }
   }
-
-  // Benchmarks: the worker as if on a processor rate times slower.
-  slowDown(rate) { this.worker?.postMessage({ type: 'slowdown', rate }); }
 
   get queuedSteps() { return this.queue.reduce((sum, run) => sum + run.count - run.index, 0); }
 

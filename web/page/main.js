@@ -77,7 +77,7 @@ class KondrelaWindow {
       draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
     });
     if (parameters.modelWorker) {
-      const startModelWorker = () => { this.frameLoop.ahead = new FramesFromWorker(session, coreModule); };
+      const startModelWorker = () => { this.frameLoop.ahead = new FramesFromWorker(session, coreModule, parameters.testHooks); };
       // The page's own start (its first frames, the browser compiling the
       // model's code) has the processor first; the worker's start, which
       // runs a second of frames, comes after it.

@@ -5,16 +5,13 @@
 // run, back to back while the processor's caches hold the model's tables,
 // until it is kLeadMs ahead, and sends each run back as it is done.
 //
-// Messages in:  { type: 'load', module }  the compiled module
+// Messages in:  { type: 'load', module, testHooks }  the compiled module;
+//                 testHooks: the page runs with its test hooks
 //               { type: 'start', start, generation, shownMs }
 //               { type: 'shown', shownMs }  the model time on screen
-//               { type: 'slowdown', rate }  benchmarks: a processor rate times
-//                 slower, as the browser's throttling makes the page's thread
-//                 (which it cannot do to a worker): each run's steps leave
-//                 when such a processor would have finished them, and the
-//                 worker computes nothing meanwhile, so that it decides on
-//                 the next run knowing only what it has sent, as that
-//                 processor would
+//               { type: 'slowdown', rate }  only after a load with testHooks:
+//                 the page's benchmarks' slower processor
+//                 (page/model-worker-slowdown.js)
 // Messages out: { type: 'steps', generation, steps, count, computeMs }
 //               { type: 'error', message }  the worker computes no more
 
@@ -32,7 +29,9 @@ let computing = false;  // a start is in hand and the animation runs
 let inBurst = false;
 let firstOfStart = false;
 let scheduled = false;
-let slowdown = 1;
+// When each run's steps leave: at once, unless the page's benchmarks slow the
+// worker (page/model-worker-slowdown.js).
+let pacer = { release: (message, started, spentMs, send) => send() };
 
 function schedule() {
   if (scheduled || !computing) return;
@@ -61,24 +60,23 @@ function computeRun() {
     computing = false;
     return;
   }
-  const message = { type: 'steps', generation, steps, count, computeMs: spentMs * slowdown };
-  const wait = started + spentMs * slowdown - performance.now();
-  if (slowdown > 1 && wait > 0) {
-    scheduled = true;  // the slower processor is still at this run
-    setTimeout(() => {
-      post(message);
-      scheduled = false;
-      schedule();
-    }, wait);
-    return;
-  }
-  post(message);
-  schedule();
+  const message = { type: 'steps', generation, steps, count, computeMs: spentMs };
+  scheduled = true;  // until the run has left
+  pacer.release(message, started, spentMs, () => {
+    post(message);
+    scheduled = false;
+    schedule();
+  });
 }
 
 const handlers = {
-  async load({ module }) {
+  async load({ module, testHooks = false }) {
     core = await loadCore(module);
+    if (testHooks) {
+      const { SlowerProcessor } = await import('./model-worker-slowdown.js');
+      pacer = new SlowerProcessor();
+      handlers.slowdown = ({ rate }) => pacer.setRate(rate);
+    }
     // Fills the model's tables, and runs a second of frames so that the
     // browser has compiled the model's code at its best before the page
     // waits for the first steps.
@@ -93,9 +91,6 @@ const handlers = {
     firstOfStart = true;
     schedule();
   },
-  slowdown(message) {
-    slowdown = Math.max(1, Number(message.rate) || 1);
-  },
   shown(message) {
     shownMs = message.shownMs;
     schedule();
@@ -105,7 +100,10 @@ const handlers = {
 // In order, each after the one before, the load included.
 let handled = Promise.resolve();
 self.addEventListener('message', ({ data }) => {
-  handled = handled.then(() => handlers[data.type](data)).catch((error) => {
+  handled = handled.then(() => {
+    if (!Object.hasOwn(handlers, data.type)) throw new Error(`model worker: unknown message ${JSON.stringify(data.type)}`);
+    return handlers[data.type](data);
+  }).catch((error) => {
     computing = false;
     postMessage({ type: 'error', message: error instanceof Error ? `${error.name}: ${error.message}` : String(error) });
     handled = new Promise(() => {});  // nothing more after a failure

@@ -1,27 +1,34 @@
-// What the sweep says when a worker fails, naming the setting it was
-// computing; the worker's address, with the page's build (so the offline
-// copy gives the worker that build's files); and the faults tests inject.
+// The faults the browser tests inject into the measuring panel's sweep: where
+// a worker fails (its start or the row it is handed) and how. Only the page's
+// test hooks (page/test-hooks.js) load this module, and a sweep worker only
+// when its plan carries a fault, which only they put there.
 
-import { workerScriptOfPageBuild } from './version.js';
-
-// Faults a test can inject: where the worker fails (its start or the row
-// it is handed) and how.
 const kFaultKinds = ['throw', 'reject', 'import', 'instantiate', 'memory', 'script'];
-let fault = null;
 
-export function injectSweepFault(kind, row) {
-  if (kind !== null && !kFaultKinds.includes(kind)) throw new Error(`no fault "${kind}"`);
-  fault = kind === null ? null : { kind, row };
+// The page's side, given to the sweep (page/sweep.js) as its faults.
+export class SweepFaults {
+  #fault = null;
+
+  // kind null: none from now on; row -1: at the worker's start.
+  inject(kind, row) {
+    if (kind !== null && !kFaultKinds.includes(kind)) throw new Error(`no fault "${kind}"`);
+    this.#fault = kind === null ? null : { kind, row };
+  }
+
+  // The script a worker is started from: one that is not there for "script".
+  workerUrl(url) { return this.#fault?.kind === 'script' ? new URL('no-such-sweep-worker.js', url) : url; }
+
+  // The fault the workers are told in their plan (null: none).
+  get planned() { return this.#fault?.kind === 'script' ? null : this.#fault; }
 }
 
-export function sweepWorkerUrl() {
-  return workerScriptOfPageBuild(new URL(fault?.kind === 'script' ? 'no-such-sweep-worker.js' : 'sweep-worker.js', import.meta.url));
-}
-
-// The fault the workers are told in their plan (null: none).
-export const injectedFault = () => (fault?.kind === 'script' ? null : fault);
-
-// row: the row the worker was computing, or the next one to hand out.
-export function describeFailure(tr, core, row, error) {
-  return tr('sweepFailedSetting', core.sweepRowVoltage(row), core.sweepRowSpeed(row), error || tr('workerSilent'));
+// The worker's side (page/sweep-worker.js): the fault struck in the worker's
+// instance of the module (core), compiled from `compiled`.
+export function strikeSweepFault(kind, core, compiled) {
+  if (kind === 'throw') throw new Error('injected fault');
+  if (kind === 'reject') return Promise.reject(new Error('injected fault'));
+  if (kind === 'import') return import('./no-such-module.js');
+  if (kind === 'instantiate') return WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: {} });
+  if (kind === 'memory') core.memory.grow(65536);
+  return null;
 }

@@ -12,8 +12,9 @@
 // Messages out: { type: 'ready' }, { type: 'frames', frames },
 //               { type: 'row', row, result }, { type: 'error', message }
 //
-// The plan's fault ({ kind, row } or null) is one the tests inject
-// (page/sweep-faults.js): at the worker's start (row -1) or at that row.
+// The plan's fault ({ kind, row }: at the worker's start, row -1, or at that
+// row) is one the tests inject; a plan without one (the page's own) never
+// loads the module that strikes it (page/sweep-faults.js).
 
 import { loadCore } from '../core/kondrela-core.js';
 
@@ -36,19 +37,12 @@ async function readRelease() {
   }
 }
 
-let fault = null;
-function injectFault() {
-  if (fault.kind === 'throw') throw new Error('injected fault');
-  if (fault.kind === 'reject') return Promise.reject(new Error('injected fault'));
-  if (fault.kind === 'import') return import('./no-such-module.js');
-  if (fault.kind === 'instantiate') return WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: {} });
-  if (fault.kind === 'memory') core.memory.grow(65536);
-  return null;
-}
+let fault = null;  // { kind, row, strike }
+const injectFault = () => fault.strike(fault.kind, core, compiled);
 
 async function plan({ module, fields, fault: injected = null }) {
   compiled = module;
-  fault = injected;
+  if (injected !== null) fault = { ...injected, strike: (await import('./sweep-faults.js')).strikeSweepFault };
   [core] = await Promise.all([loadCore(module), readRelease()]);
   if (fault?.row === -1) await injectFault();
   for (const [field, text] of fields) {

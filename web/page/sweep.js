@@ -8,7 +8,13 @@
 // worker (an error event, an error it reports, a message that does not
 // arrive whole) ends the whole sweep at once, naming the setting.
 
-import { describeFailure, injectedFault, sweepWorkerUrl } from './sweep-faults.js';
+import { workerScriptOfPageBuild } from './version.js';
+
+// What the sweep says when a worker fails, naming the setting: row is the
+// row the worker was computing, or the next one to hand out.
+function describeFailure(tr, core, row, error) {
+  return tr('sweepFailedSetting', core.sweepRowVoltage(row), core.sweepRowSpeed(row), error || tr('workerSilent'));
+}
 
 export class Sweep {
   // core: the page's module (tr: the page's translator), its fields read and its plan of `rowCount`
@@ -17,8 +23,9 @@ export class Sweep {
   // onFrames() follows the progress, onRow(row, runsDone) each finished row
   // with the runs of its setting now done,
   // onEnd({ failed, message }) the end: all rows done, or a worker failed
-  // (the message names the setting).
-  constructor({ core, tr, rowCount, module, fields, workers, onFrames, onRow, onEnd }) {
+  // (the message names the setting). faults: what the tests inject
+  // (page/sweep-faults.js), null on a visitor's page.
+  constructor({ core, tr, rowCount, module, fields, workers, faults = null, onFrames, onRow, onEnd }) {
     Object.assign(this, { core, tr, rowCount, onFrames, onRow, onEnd });
     this.totalFrames = core.sweepTotalFrames();
     this.framesRun = 0;
@@ -28,15 +35,19 @@ export class Sweep {
     this.workers = [];
     this.rowOf = new Map();
     const count = Math.max(1, Math.min(workers, this.rowCount));
+    // The worker's address with the page's build, so that the offline copy
+    // gives the worker that build's files.
+    const script = new URL('sweep-worker.js', import.meta.url);
+    const url = workerScriptOfPageBuild(faults?.workerUrl(script) ?? script);
     for (let n = 0; n < count; ++n) {
-      const worker = new Worker(sweepWorkerUrl(), { type: 'module' });
+      const worker = new Worker(url, { type: 'module' });
       worker.onmessage = ({ data }) => this.#message(worker, data);
       worker.onerror = (event) => {
         event.preventDefault();
         this.#fail(worker, event.message);
       };
       worker.onmessageerror = () => this.#fail(worker, 'messageerror');
-      worker.postMessage({ type: 'plan', module, fields, fault: injectedFault() });
+      worker.postMessage({ type: 'plan', module, fields, fault: faults?.planned ?? null });
       this.workers.push(worker);
     }
   }

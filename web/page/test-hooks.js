@@ -2,15 +2,17 @@
 // window.kondrelaTest: a module the page loads only with ?test=hooks or
 // ?clock=manual. Faults are injected only with ?clock=manual.
 
-import { injectSweepFault } from './sweep-faults.js';
+import { SweepFaults } from './sweep-faults.js';
 import { checkForUpdate } from './version.js';
 
-function extendTestHook(hook, parameters, core) {
+function extendTestHook(hook, parameters, core, measuring) {
   Object.defineProperty(hook, 'moduleMemoryBytes', { get: () => core.memory.buffer.byteLength });
   hook.checkForUpdate = checkForUpdate;
+  const faults = new SweepFaults();
+  measuring.characteristic.sweepFaults = faults;
   hook.injectSweepFault = (kind, row) => {
     if (!parameters.manualClock) throw new Error('injectSweepFault() needs ?clock=manual');
-    injectSweepFault(kind, row);
+    faults.inject(kind, row);
   };
 }
 
@@ -66,8 +68,10 @@ export function exposeTestHook(kondrelaWindow, parameters, measuring) {
     },
     get displayIntervalMs() { return frameLoop.displayIntervalMs; },
     // The model worker as if on a processor rate times slower (the page's
-    // thread is slowed through the browser's DevTools, which cannot slow a worker).
-    slowModelWorker(rate) { frameLoop.ahead?.slowDown(rate); },
+    // thread is slowed through the browser's DevTools, which cannot slow a
+    // worker): page/model-worker-slowdown.js, which the worker loads with the
+    // test hooks.
+    slowModelWorker(rate) { frameLoop.ahead?.worker?.postMessage({ type: 'slowdown', rate }); },
     // The model worker sent a new start now if the session forgot its frames
     // ahead, rather than at the next displayed frame (the manual clock).
     syncModelWorker() { frameLoop.ahead?.startIfForgotten(); },
@@ -75,5 +79,5 @@ export function exposeTestHook(kondrelaWindow, parameters, measuring) {
     // the panel (tests and the page's benchmarks).
     get paceReport() { return kondrelaWindow.session.paceReport(); },
   };
-  extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session);
+  extendTestHook(window.kondrelaTest, parameters, kondrelaWindow.session, measuring);
 }
