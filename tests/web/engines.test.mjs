@@ -199,7 +199,7 @@ for (const name of kEngines) {
     test('the context menu switches the language', async (t) => {
       await engine.open(pageUrl('?seed=2&lang=en&clock=manual'));
       await engine.click('#field', { button: 'right', at: { x: 200, y: 200 } });
-      await waitFor(engine, () => !document.getElementById('measuringMenu').hidden, undefined, { what: 'the context menu' });
+      await waitFor(engine, () => !document.getElementById('windowContextMenu').hidden, undefined, { what: 'the context menu' });
       await engine.click('#language-cs');
       assert.equal(await engine.evaluate(() => document.documentElement.lang), 'cs');
       for (const [id, expected] of [['#voltageCaption', 'napětí:'], ['#runButton', 'Stop'], ['#measureBox', 'Zapnout měření']])
