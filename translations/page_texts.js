@@ -68,6 +68,7 @@ var kondrelaPageTexts = {
   openMeasuring: desktopText('WindowContextMenu', 'Měření proudu…'),
   followNext: desktopText('WindowContextMenu', 'Sledovat další elektron'),
   letGo: desktopText('WindowContextMenu', 'Pustit sledovaný elektron'),
+  describeScene: desktopText('WindowContextMenu', 'Popsat dění'),
   slowMotion: desktopText('WindowContextMenu', 'Zpomalit (1, 1/2, 1/5, 1/10)'),
   singleFrame: desktopText('WindowContextMenu', 'Jeden snímek (když animace stojí)'),
   copyStartLink: desktopText('WindowContextMenu', 'Kopírovat odkaz na toto nastavení'),

@@ -121,7 +121,7 @@ QMenu* WindowContextMenu::menu()
 {
     if (!menu_) {
         menu_ = new QMenu(form_);
-        menu_->setObjectName(QStringLiteral("measuringContextMenu"));
+        menu_->setObjectName(QStringLiteral("windowContextMenuPopup"));
         menu_->addAction(open_action_);
         menu_->addSeparator();
         menu_->addAction(follow_next_action_);

@@ -169,22 +169,32 @@ TEST_F(AccessibilityTest, ReadoutsAreLabelledByTheirCaptions)
     }
 }
 
+// The field's description goes on with the scene in words, which begins so.
+const QString kSceneStart = QStringLiteral(" V kovu kmitá 180 atomů a pohybuje se 180 volných elektronů.");
+
 TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasuringTheReadouts)
 {
     stopFrames();
+    // What a picture says of the state it shows, the field's scene left out.
+    const auto state = [this](QWidget* picture) {
+        const QString said = description(picture);
+        const qsizetype scene = said.indexOf(kSceneStart);
+        EXPECT_EQ(scene >= 0, picture == controls.field) << said.toStdString();
+        return scene >= 0 ? said.left(scene) : said;
+    };
     QWidget* const pictures[] = {controls.field, controls.negativeElectrode, controls.positiveElectrode};
     for (QWidget* picture : pictures) {
         SCOPED_TRACE(nameOf(picture));
         QAccessibleInterface* found = interfaceOf(picture);
         EXPECT_EQ(found->role(), QAccessible::Graphic);
         EXPECT_FALSE(found->text(QAccessible::Name).isEmpty());
-        EXPECT_TRUE(description(picture).endsWith(QStringLiteral("Napětí 0 V."))) << description(picture).toStdString();
+        EXPECT_TRUE(state(picture).endsWith(QStringLiteral("Napětí 0 V."))) << description(picture).toStdString();
     }
     // Each picture says what it shows before the state.
     EXPECT_NE(description(controls.negativeElectrode), description(controls.positiveElectrode));
 
     controls.voltageBar->setValue(40);
-    EXPECT_TRUE(description(controls.positiveElectrode).endsWith(QStringLiteral("Napětí 40 V.")));
+    EXPECT_TRUE(state(controls.positiveElectrode).endsWith(QStringLiteral("Napětí 40 V.")));
 
     controls.measureBox->setChecked(true);
     mainWindow.forgetFramesAheadAndEditWorld([](kondrela::World& edited) { edited.elapsed = 12.3; });
@@ -192,12 +202,29 @@ TEST_F(AccessibilityTest, PicturesAreGraphicsThatDescribeTheVoltageAndWhileMeasu
     const QString measuring = QStringLiteral("Napětí 40 V. Čas 12.3 s, počet prošlých elektronů %1, počet elektronů za sekundu %2.")
                                   .arg(controls.passedValue->text(), controls.rateValue->text());
     for (QWidget* picture : pictures)
-        EXPECT_TRUE(description(picture).endsWith(measuring))
+        EXPECT_TRUE(state(picture).endsWith(measuring))
             << nameOf(picture) << ": " << description(picture).toStdString();
 
     controls.measureBox->setChecked(false);
     mainWindow.showNextFrame();
-    EXPECT_TRUE(description(controls.field).endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
+    EXPECT_TRUE(state(controls.field).endsWith(QStringLiteral("Napětí 40 V."))) << "the readouts stand still";
+}
+
+TEST_F(AccessibilityTest, TheFieldTellsTheSceneAndTheFollowedElectron)
+{
+    stopFrames();
+    EXPECT_TRUE(description(controls.field)
+                    .endsWith(kSceneStart + QStringLiteral(" Bez napětí se elektrony pohybují neuspořádaně, "
+                                                           "žádný směr nepřevládá.")))
+        << description(controls.field).toStdString();
+    controls.voltageBar->setValue(40);
+    EXPECT_TRUE(description(controls.field)
+                    .endsWith(kSceneStart + QStringLiteral(" Elektrony se pohybují neuspořádaně a přitom se "
+                                                           "posouvají ke kladné elektrodě vlevo.")))
+        << "the drift not yet measured: " << description(controls.field).toStdString();
+    mainWindow.followNext();
+    EXPECT_TRUE(description(controls.field).contains(QStringLiteral(" Sledovaný elektron je ")))
+        << description(controls.field).toStdString();
 }
 
 // ---- The keyboard ----------------------------------------------------------

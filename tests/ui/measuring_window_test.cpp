@@ -122,7 +122,7 @@ protected:
                                             : action->objectName() + QLatin1Char(' ') + action->shortcut().toString());
         ASSERT_EQ(items, QStringList({QStringLiteral("openMeasuringWindow Ctrl+M"), QStringLiteral("-"),
                                       QStringLiteral("followNextElectron F"), QStringLiteral("letGoElectron Esc"),
-                                      QStringLiteral("-"), QStringLiteral("slowMotion S"),
+                                      QStringLiteral("describeScene D"), QStringLiteral("-"), QStringLiteral("slowMotion S"),
                                       QStringLiteral("singleFrame ."), QStringLiteral("-"),
                                       QStringLiteral("copyStartLink L"), QStringLiteral("-")}));
         EXPECT_EQ(menu->actions().mid(items.size()), languages);

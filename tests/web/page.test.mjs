@@ -530,6 +530,31 @@ describe('the desktop\'s results', () => {
     });
   }
 
+  // The scene in words, as the desktop tells it (web_reference_scene): told
+  // unasked once the settings have settled, and again at once by the D key.
+  for (const [seed, voltage, speed, measure, followed, seconds] of [[3, 0, 1, 0, 0, 3], [8, 100, 3, 1, 2, 3],
+    [5, 20, 1, 1, 1, 4], [6, 60, 2, 0, 4, 2]]) {
+    test(`scene: seed ${seed}, ${voltage} V, speed ${speed}, measuring ${measure}, ${followed} followed, ${seconds} s`, async () => {
+      const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
+      const told = () => page.textContent('#sceneTold');
+      await setBarByKeys(page, 'voltageBar', voltage, 0, 100);
+      await setBarByKeys(page, 'speedBar', speed, 1, 5);
+      if (measure) await page.click('#measureBox');
+      for (let press = 0; press < followed; ++press) await page.keyboard.press('f');
+      await advance(page, 1000);
+      assert.equal(await told(), '', 'not before the settings have settled');
+      for (let second = 1; second < seconds; ++second) await advance(page, 1000);
+      if (voltage !== 0 || speed !== 1 || followed !== 0) assert.notEqual(await told(), '', 'told unasked');
+      await page.keyboard.press('d');
+      const native = execFileSync(join(nativeBuild, 'tests/web/web_reference_scene'),
+        [seed, voltage, speed, measure, followed, seconds].map(String), { encoding: 'utf8' }).trim();
+      assert.equal(await told(), native);
+      const field = await page.getAttribute('#field', 'aria-description');
+      assert.ok(field.endsWith(native), field);
+      await close();
+    });
+  }
+
   // The field after some frames equals the desktop window's, pixel for pixel,
   // at scale 1 and, drawn for a screen of that device pixel ratio, at the
   // desktop's drawing at that ratio; at 1.375 discs 27.5 and 16.5 pixels across round to

@@ -12,7 +12,7 @@ build="${1:?usage: tests/web/run.sh BUILD}"
 
 [[ -d node_modules/playwright-core && node_modules/.package-lock.json -nt package-lock.json ]] || npm ci --no-audit --no-fund
 grep -q '^KONDRELA_WEB:BOOL=ON$' "$build/CMakeCache.txt" || cmake -S . -B "$build" -DKONDRELA_WEB=ON > /dev/null
-cmake --build "$build" --target web_reference_readouts web_reference_field web_reference_pace kondrela-sweep kondrela_web_site
+cmake --build "$build" --target web_reference_readouts web_reference_field web_reference_pace web_reference_scene kondrela-sweep kondrela_web_site
 
 site="$(sed -n 's/^KONDRELA_WEB_SITE_DIR:PATH=//p' "$build/CMakeCache.txt")"
 [[ "$(basename "$site")" == kondrela ]] || { echo "run.sh: the site must be in a folder named kondrela, not $site" >&2; exit 1; }

@@ -5,6 +5,7 @@
 
 import { Changes as Change, compileCore, Describe, loadCore } from '../core/kondrela-core.js';
 import { describedText } from './described-text.js';
+import { make } from './dom.js';
 import { ElectrodePanels, FieldPicture } from './drawing.js';
 import { buildFace, retranslateFace } from './face.js';
 import { FramesFromWorker } from './frames-from-worker.js';
@@ -56,6 +57,9 @@ class KondrelaWindow {
     this.fieldElectronsShown = false;
     this.listenToFieldPicks();
     this.pictureDescriptions = ['field', 'negativeElectrode', 'positiveElectrode'].map((name) => this.parts[name]);
+    // The scene told to a screen reader, politely, beside the window (it shows nothing).
+    this.sceneRegion = make('div', { id: 'sceneTold', className: 'unseen', role: 'status', 'aria-live': 'polite' });
+    document.body.append(this.sceneRegion);
     this.windowJson = windowJson;
     this.runButtonTurned = false;  // it shows the form's caption until first pressed
 
@@ -110,6 +114,7 @@ class KondrelaWindow {
 
     this.showValueLabels(bits);
     if (bits & Change.pictureStateChanged) this.announcePictureStateChange();
+    if (bits & Change.sceneToTell) this.tellScene({ asked: false });
 
     if (bits & Change.runningChanged) {
       this.runButtonTurned = true;
@@ -151,16 +156,27 @@ class KondrelaWindow {
     if (bits & Change.timeValue) show('timeValue', session.timeText());
   }
 
-  describePictureState() {
+  described(sentences) {
     const fixed = fixedFormat(numberFormatTag(this.session, this.tr.language));
-    return describedText(this.session.describe(Describe.picture), { tr: this.tr, fixed, session: this.session });
+    return describedText(sentences, { tr: this.tr, fixed, session: this.session });
   }
 
-  // The pictures' descriptions end with the state they show.
+  // The pictures' descriptions end with the state they show; the field's
+  // tells the scene besides (ui/main_window.cpp's describePictureState).
   announcePictureStateChange() {
-    const state = this.describePictureState();
-    for (const picture of this.pictureDescriptions)
-      picture.setAttribute('aria-description', `${picture.dataset.description} ${state}`.trim());
+    const state = this.described(this.session.describe(Describe.picture));
+    for (const picture of this.pictureDescriptions) {
+      const scene = picture === this.parts.field ? ` ${this.described(this.session.describe(Describe.scene))}` : '';
+      picture.setAttribute('aria-description', `${picture.dataset.description} ${state}${scene}`.trim());
+    }
+  }
+
+  // The scene in words to a screen reader: at once when asked (the D key,
+  // the menu), or when the session says it is due.
+  tellScene({ asked = true } = {}) {
+    if (asked) this.session.sceneTold();
+    this.announcePictureStateChange();
+    this.sceneRegion.textContent = this.described(this.session.describe(Describe.scene));
   }
 
   // The window in tr's new language (ui/main_window.cpp's retranslate): the
@@ -281,6 +297,7 @@ async function start() {
     const menu = measuring.menu;
     menu.addItem({ id: 'followNext', text: () => tr('followNext'), shortcut: 'F', code: 'KeyF', act: () => window_.followNext() });
     menu.addItem({ id: 'letGo', text: () => tr('letGo'), shortcut: 'Esc', code: 'Escape', act: () => window_.letGo() });
+    menu.addItem({ id: 'describeScene', text: () => tr('describeScene'), shortcut: 'D', code: 'KeyD', act: () => window_.tellScene() });
     menu.addItem({ id: 'slowMotion', text: () => tr('slowMotion'), shortcut: 'S', code: 'KeyS', separated: true,
       act: () => { window_.frameLoop.catchUp(); core.setSlowMotion(core.nextSlowMotion()); } });
     menu.addItem({ id: 'singleFrame', text: () => tr('singleFrame'), shortcut: '.', code: 'Period',
