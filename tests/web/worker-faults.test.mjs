@@ -1,5 +1,6 @@
 // Each way a sweep's worker can fail, injected through the test hook (only
-// honoured with ?clock=manual): the sweep ends within a second of it with a
+// honoured with ?clock=manual): the sweep ends within a second of it (a
+// worker ended without any event: once its silence is given up) with a
 // message naming the setting, every worker ends, and the settings finished
 // before stay on the chart and in the CSV.
 //
@@ -30,7 +31,13 @@ const kFaults = [
   ['instantiate', -1, /LinkError/],
   ['reject', -1, /Error: injected fault/],
   ['script', -1, /vlákno skončilo bez zprávy/],
+  // Ended without any event: given up after its silence (page/sweep.js).
+  ['vanish', 3, /vlákno skončilo bez zprávy/],
+  ['vanish', -1, /vlákno skončilo bez zprávy/],
 ];
+// How long the sweep may take to end once the fault struck: at once, or
+// after a silent worker's few seconds.
+const endsWithin = (kind) => (kind === 'vanish' ? 10_000 : 1000);
 
 for (const [kind, row, says] of kFaults) {
   test(`a worker failing by "${kind}" ${row < 0 ? 'as it starts' : `at setting ${row}`}`, async () => {
@@ -46,9 +53,10 @@ for (const [kind, row, says] of kFaults) {
       await page.fill(`#${id}`, String(value));
     const kept = Math.max(row, 0);
     await page.click('#startButton');
-    // The settings before the fault finish; from the next one the sweep has a second to end.
+    // The settings before the fault finish; from the next one the sweep has endsWithin to end.
     await page.waitForFunction((n) => Number(document.getElementById('characteristicChart').dataset.points) >= n, kept, { timeout: 30_000 });
-    await page.waitForFunction(() => document.getElementById('sweepStatus').classList.contains('failed'), null, { timeout: 1000 });
+    await page.waitForFunction(() => document.getElementById('sweepStatus').classList.contains('failed'), null,
+      { timeout: endsWithin(kind) });
     const status = await page.textContent('#sweepStatus');
     const voltage = 10 * kept;
     assert.match(status, new RegExp(`^Výpočet selhal \\(nastavení ${voltage} V, rychlost 2: .+\\); zůstávají body ${kept} dokončených nastavení\\.$`));

@@ -3,7 +3,7 @@
 // test hooks (page/test-hooks.js) load this module, and a sweep worker only
 // when its plan carries a fault, which only they put there.
 
-const kFaultKinds = ['throw', 'reject', 'import', 'instantiate', 'memory', 'script'];
+const kFaultKinds = ['throw', 'reject', 'import', 'instantiate', 'memory', 'script', 'vanish'];
 
 // The page's side, given to the sweep (page/sweep.js) as its faults.
 export class SweepFaults {
@@ -30,5 +30,7 @@ export function strikeSweepFault(kind, core, compiled) {
   if (kind === 'import') return import('./no-such-module.js');
   if (kind === 'instantiate') return WebAssembly.instantiate(compiled, { wasi_snapshot_preview1: {} });
   if (kind === 'memory') core.memory.grow(65536);
+  // Ended as a browser ends a worker for its memory: no event reaches the page.
+  if (kind === 'vanish') self.close();
   return null;
 }

@@ -6,9 +6,16 @@
 // it, so the results do not depend on the number of workers. The page's
 // module keeps the results, the summaries and the CSV. Any failure of a
 // worker (an error event, an error it reports, a message that does not
-// arrive whole) ends the whole sweep at once, naming the setting.
+// arrive whole) ends the whole sweep at once, naming the setting; so does a
+// busy worker's silence (the browser can end a worker for its memory without
+// any event).
 
 import { workerScriptOfPageBuild } from './version.js';
+
+// A busy worker reports every hundred frames, a small part of a second; one
+// silent this long is given up. The watch looks this often.
+const kSilentMs = 5000;
+const kWatchMs = 1000;
 
 // What the sweep says when a worker fails, naming the setting: row is the
 // row the worker was computing, or the next one to hand out.
@@ -34,6 +41,7 @@ export class Sweep {
     this.running = true;
     this.workers = [];
     this.rowOf = new Map();
+    this.heard = new Map();  // worker: when it last said anything, while it has work
     const count = Math.max(1, Math.min(workers, this.rowCount));
     // The worker's address with the page's build, so that the offline copy
     // gives the worker that build's files.
@@ -49,19 +57,26 @@ export class Sweep {
       worker.onmessageerror = () => this.#fail(worker, 'messageerror');
       worker.postMessage({ type: 'plan', module, fields, fault: faults?.planned ?? null });
       this.workers.push(worker);
+      this.heard.set(worker, performance.now());
     }
+    this.lastWatch = performance.now();
+    this.watchTimer = setInterval(() => this.#watch(performance.now()), kWatchMs);
   }
 
   get workerCount() { return this.workers.length; }
 
   #handOut(worker) {
-    if (this.nextRow >= this.rowCount) return;
+    if (this.nextRow >= this.rowCount) {
+      this.heard.delete(worker);  // nothing more to do: its silence is no fault
+      return;
+    }
     this.rowOf.set(worker, this.nextRow);
     worker.postMessage({ type: 'row', row: this.nextRow++ });
   }
 
   #message(worker, data) {
     if (!this.running) return;
+    if (this.heard.has(worker)) this.heard.set(worker, performance.now());
     if (data.type === 'error') {
       this.#fail(worker, data.message);
     } else if (data.type === 'ready') {
@@ -92,8 +107,21 @@ export class Sweep {
     this.onEnd({ failed: true, message: describeFailure(this.tr, this.core, row, error) });
   }
 
+  // A paused page (a sleeping computer) pauses its workers too: a gap in the
+  // watch itself starts the silences anew.
+  #watch(now) {
+    const paused = now - this.lastWatch > kSilentMs / 2;
+    this.lastWatch = now;
+    for (const [worker, heard] of this.heard) {
+      if (paused) this.heard.set(worker, now);
+      else if (now - heard > kSilentMs) return this.#fail(worker, '');
+    }
+    return null;
+  }
+
   #stop() {
     this.running = false;
+    clearInterval(this.watchTimer);
     for (const worker of this.workers) worker.terminate();
   }
 
