@@ -165,6 +165,11 @@
         <comment>the title above the QR code</comment>
         <translation>Link zu diesen Einstellungen</translation>
     </message>
+    <message>
+        <source>Kopírovat kód pro vložení této stránky</source>
+        <comment>an iframe element with the page at these settings, for another web page</comment>
+        <translation>Code zum Einbetten dieser Seite kopieren</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

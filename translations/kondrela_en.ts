@@ -165,6 +165,11 @@
         <source>vlákno skončilo bez zprávy</source>
         <translation>the worker ended without a message</translation>
     </message>
+    <message>
+        <source>Kopírovat kód pro vložení této stránky</source>
+        <comment>an iframe element with the page at these settings, for another web page</comment>
+        <translation>Copy code to embed this page</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

@@ -165,6 +165,11 @@
         <comment>the title above the QR code</comment>
         <translation>Link do tych ustawień</translation>
     </message>
+    <message>
+        <source>Kopírovat kód pro vložení této stránky</source>
+        <comment>an iframe element with the page at these settings, for another web page</comment>
+        <translation>Kopiuj kod do osadzenia tej strony</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

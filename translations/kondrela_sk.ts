@@ -165,6 +165,11 @@
         <comment>the title above the QR code</comment>
         <translation>Odkaz na toto nastavenie</translation>
     </message>
+    <message>
+        <source>Kopírovat kód pro vložení této stránky</source>
+        <comment>an iframe element with the page at these settings, for another web page</comment>
+        <translation>Kopírovať kód na vloženie tejto stránky</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

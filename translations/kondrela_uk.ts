@@ -165,6 +165,11 @@
         <comment>the title above the QR code</comment>
         <translation>Посилання на ці налаштування</translation>
     </message>
+    <message>
+        <source>Kopírovat kód pro vložení této stránky</source>
+        <comment>an iframe element with the page at these settings, for another web page</comment>
+        <translation>Копіювати код для вбудовування цієї сторінки</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

@@ -74,6 +74,7 @@ var kondrelaPageTexts = {
   copyStartLink: desktopText('WindowContextMenu', 'Kopírovat odkaz na toto nastavení'),
   showLinkCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Ukázat odkaz jako QR kód'),
   linkCodeTitle: QT_TRANSLATE_NOOP('KondrelaPage', 'Odkaz na toto nastavení', 'the title above the QR code'),
+  copyEmbedCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Kopírovat kód pro vložení této stránky', 'an iframe element with the page at these settings, for another web page'),
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
   integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),
   sweepFailed: QT_TRANSLATE_NOOP('KondrelaPage', 'Výpočet selhal (%1); zůstávají body %2 dokončených nastavení.'),

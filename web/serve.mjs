@@ -36,9 +36,10 @@ const types = {
 
 // Nothing but the site's own files; the module needs 'wasm-unsafe-eval', the
 // chart's PNG is drawn from a blob: image and the downloads are blob: links.
+// Any site may show the page in a frame: it holds nothing private.
 const kContentSecurityPolicy = [
   "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'",
-  "img-src 'self' blob: data:", "object-src 'none'", "base-uri 'none'", "form-action 'none'", "frame-ancestors 'none'",
+  "img-src 'self' blob: data:", "object-src 'none'", "base-uri 'none'", "form-action 'none'",
 ].join('; ');
 const kSecurityHeaders = {
   'Content-Security-Policy': kContentSecurityPolicy,

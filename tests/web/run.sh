@@ -41,4 +41,4 @@ scripts/on_virtual_display.sh node --test "${@:2}" tests/web/engines.test.mjs
 # side.
 echo "== web page tests at $address, two side by side"
 node --test --test-concurrency=2 "${@:2}" tests/web/input.test.mjs tests/web/languages.test.mjs \
-  tests/web/worksheet.test.mjs tests/web/serve.test.mjs
+  tests/web/worksheet.test.mjs tests/web/serve.test.mjs tests/web/embedding.test.mjs

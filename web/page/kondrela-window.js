@@ -58,7 +58,10 @@ export class KondrelaWindow {
     this.frameLoop = new FrameLoop({
       session,
       manual: parameters.manualClock,
-      draw: (bits) => { if (bits !== 0) this.showChanges(bits); },
+      draw: (bits) => {
+        if (bits !== 0) this.showChanges(bits);
+        this.onFrameShown?.();
+      },
     });
     if (parameters.modelWorker) {
       const startModelWorker = () => { this.frameLoop.ahead = new FramesFromWorker(session, coreModule, parameters.testHooks); };

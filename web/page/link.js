@@ -19,6 +19,14 @@ export function pageLink(core, language) {
   return link.href;
 }
 
+// The HTML that embeds the page at that link in another page (a learning
+// platform, a worksheet): a frame of the size the page fits well, with a
+// title for screen readers and leave to go full screen.
+export function embedCode(link, title) {
+  const attribute = (text) => text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+  return `<iframe src="${attribute(link)}" title="${attribute(title)}" width="800" height="500" allow="fullscreen" style="border: 0"></iframe>`;
+}
+
 export class LinkDialog {
   // tr: the page's texts; link(): the link as it stands now.
   constructor({ tr, link }) {
@@ -47,12 +55,31 @@ export class LinkDialog {
     }
   }
 
+  // The code that embeds the page at these settings, to the clipboard; where
+  // the browser refuses, the dialog shows it to be copied by hand.
+  async copyEmbedCode() {
+    const code = embedCode(this.link(), document.title);
+    try {
+      await navigator.clipboard.writeText(code);
+    } catch (error) {
+      console.warn(`Kondrela: the code could not be copied (${error.message}); it is shown instead.`);
+      this.#showTitle(this.tr('copyEmbedCode'));
+      this.text.textContent = code;
+      this.canvas.hidden = true;
+      if (!this.dialog.open) this.dialog.showModal();
+    }
+  }
+
+  #showTitle(title) {
+    this.dialog.querySelector('#linkTitle').textContent = title;
+    this.dialog.querySelector('#linkClose').setAttribute('aria-label', this.tr('closePanel'));
+  }
+
   async open() {
     const link = this.link();
     this.text.textContent = link;
     // In the language shown now, which may have changed since it was made.
-    this.dialog.querySelector('#linkTitle').textContent = this.tr('linkCodeTitle');
-    this.dialog.querySelector('#linkClose').setAttribute('aria-label', this.tr('closePanel'));
+    this.#showTitle(this.tr('linkCodeTitle'));
     this.canvas.setAttribute('aria-label', `${this.tr('linkCodeTitle')}: ${link}`);
     if (!this.dialog.open) this.dialog.showModal();
     try {

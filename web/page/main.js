@@ -5,6 +5,7 @@
 // line.
 
 import { compileCore, loadCore } from '../core/kondrela-core.js';
+import { Embedding } from './embedding.js';
 import { KondrelaWindow } from './kondrela-window.js';
 import { MeasuringPanel } from './measuring.js';
 import { chooseLanguage, readParameters, readStartSettings } from './params.js';
@@ -95,10 +96,13 @@ async function start() {
     });
     window_.onMeasurementRestarted = () => measuring.measurementRestarted();
     addTeachingEntries(measuring.menu, { window_, core, tr });
+    const embedding = new Embedding({ window_, core });
+    window_.onFrameShown = () => embedding.frameShown();
     window_.parts.voltageBar.focus();
     // What only tests look at, loaded only when a test asks for it.
     if (parameters.testHooks) (await import('./test-hooks.js')).exposeTestHook(window_, parameters, measuring);
     document.documentElement.dataset.ready = 'true';
+    embedding.announceReady();
   } catch (error) {
     console.error(error);
     showMessage(tr('startFailed', error.message));

@@ -1,7 +1,7 @@
 // The window's teaching entries in its context menu, in the desktop's order
 // (ui/window_context_menu.cpp), each group after a separator: following an
 // electron and the scene in words, slow motion and single frames, the link
-// to these settings.
+// to these settings and the code that embeds the page at them.
 
 import { LinkDialog, pageLink } from './link.js';
 
@@ -17,4 +17,5 @@ export function addTeachingEntries(menu, { window_, core, tr }) {
   menu.addItem({ id: 'copyStartLink', text: () => tr('copyStartLink'), shortcut: 'L', code: 'KeyL', separated: true,
     act: () => linkDialog.copy() });
   menu.addItem({ id: 'showLinkCode', text: () => tr('showLinkCode'), shortcut: 'Q', code: 'KeyQ', act: () => linkDialog.open() });
+  menu.addItem({ id: 'copyEmbedCode', text: () => tr('copyEmbedCode'), act: () => linkDialog.copyEmbedCode() });
 }

@@ -6,6 +6,7 @@
 const kUpdateCheckMs = 60 * 60 * 1000;  // how often the host is asked for a new build
 
 let pageRelease = null;
+let releaseRead = null;
 let registration = null;
 
 // The name of the build this page was loaded from (null until known).
@@ -38,6 +39,15 @@ async function readRelease() {
   }
 }
 
+// The build the page runs, as its version.json says (null without one), read once.
+export function readPageRelease() {
+  releaseRead ??= readRelease().then((release) => {
+    pageRelease = release;
+    return release;
+  });
+  return releaseRead;
+}
+
 function showNewer(tr) {
   const controller = navigator.serviceWorker.controller;
   if (!controller || !pageRelease) return;
@@ -56,7 +66,7 @@ export async function startOfflineCopy(tr) {
   const reload = document.querySelector('#updateNote button');
   reload.textContent = tr('releaseReload');
   reload.addEventListener('click', () => location.reload());
-  pageRelease = await readRelease();
+  await readPageRelease();
   if (pageRelease) document.getElementById('about').textContent = tr('releaseAbout', pageRelease.version, pageRelease.commit);
   if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.addEventListener('controllerchange', () => showNewer(tr));

@@ -62,7 +62,7 @@ export class WindowContextMenu {
     place(item);
     this.addedItems.push({ label, text });
     if (code === 'Escape') this.escapeItem = { act };
-    else this.keyItems.set(code, { act });
+    else if (code) this.keyItems.set(code, { act });
   }
 
   listen() {
