@@ -170,6 +170,11 @@
         <comment>an iframe element with the page at these settings, for another web page</comment>
         <translation>Code zum Einbetten dieser Seite kopieren</translation>
     </message>
+    <message>
+        <source>Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.</source>
+        <comment>beside the QR code when the page is served by the teacher&apos;s own computer; %1 its host name</comment>
+        <translation>Dieser Link führt zu diesem Computer (%1) und funktioniert daher auf keinem Gerät der Schülerinnen und Schüler. Legen Sie die Seite auf den Schulserver und geben Sie den Link dorthin weiter.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

@@ -170,6 +170,11 @@
         <comment>an iframe element with the page at these settings, for another web page</comment>
         <translation>Copy code to embed this page</translation>
     </message>
+    <message>
+        <source>Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.</source>
+        <comment>beside the QR code when the page is served by the teacher&apos;s own computer; %1 its host name</comment>
+        <translation>This link leads to this computer (%1), so it works on no pupil&apos;s device. Put the page on the school&apos;s server and give the pupils its link.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

@@ -170,6 +170,11 @@
         <comment>an iframe element with the page at these settings, for another web page</comment>
         <translation>Kopiuj kod do osadzenia tej strony</translation>
     </message>
+    <message>
+        <source>Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.</source>
+        <comment>beside the QR code when the page is served by the teacher&apos;s own computer; %1 its host name</comment>
+        <translation>Ten link prowadzi do tego komputera (%1), więc nie zadziała na urządzeniach uczniów. Umieść stronę na serwerze szkoły i przekaż uczniom link do niej.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

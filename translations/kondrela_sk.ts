@@ -170,6 +170,11 @@
         <comment>an iframe element with the page at these settings, for another web page</comment>
         <translation>Kopírovať kód na vloženie tejto stránky</translation>
     </message>
+    <message>
+        <source>Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.</source>
+        <comment>beside the QR code when the page is served by the teacher&apos;s own computer; %1 its host name</comment>
+        <translation>Tento odkaz vedie na tento počítač (%1), a preto na zariadeniach žiakov nefunguje. Dajte stránku na školský server a pošlite žiakom odkaz na ňu.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

@@ -170,6 +170,11 @@
         <comment>an iframe element with the page at these settings, for another web page</comment>
         <translation>Копіювати код для вбудовування цієї сторінки</translation>
     </message>
+    <message>
+        <source>Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.</source>
+        <comment>beside the QR code when the page is served by the teacher&apos;s own computer; %1 its host name</comment>
+        <translation>Це посилання веде на цей комп’ютер (%1), тому на пристроях учнів воно не працює. Розмістіть сторінку на шкільному сервері й дайте учням посилання на неї.</translation>
+    </message>
 </context>
 <context>
     <name>LiveCurrentChart</name>

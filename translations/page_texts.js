@@ -74,6 +74,7 @@ var kondrelaPageTexts = {
   copyStartLink: desktopText('WindowContextMenu', 'Kopírovat odkaz na toto nastavení'),
   showLinkCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Ukázat odkaz jako QR kód'),
   linkCodeTitle: QT_TRANSLATE_NOOP('KondrelaPage', 'Odkaz na toto nastavení', 'the title above the QR code'),
+  linkThisComputer: QT_TRANSLATE_NOOP('KondrelaPage', 'Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.', 'beside the QR code when the page is served by the teacher\'s own computer; %1 its host name'),
   copyEmbedCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Kopírovat kód pro vložení této stránky', 'an iframe element with the page at these settings, for another web page'),
   closePanel: QT_TRANSLATE_NOOP('KondrelaPage', 'Zavřít', 'the measuring panel'),
   integerField: QT_TRANSLATE_NOOP('KondrelaPage', '%1: zadejte celé číslo od %2 do %3.'),

@@ -8,6 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import jsQR from 'jsqr';
+import { chromium } from 'playwright-core';
 import { launchBrowser } from './browser.mjs';
 import { openWindow as openPageWindow } from './window.mjs';
 
@@ -33,6 +34,28 @@ async function openWindow(query, { viewport = { width: 1014, height: 663 } } = {
     },
   };
 }
+
+// The page as a pupil's browser sees a teacher's machine on a school network:
+// a name for this computer (not a secure context, no clipboard there).
+test('a link from a classroom address has no note that it leads nowhere', async () => {
+  const classroom = await chromium.launch({
+    executablePath: process.env.KONDRELA_CHROMIUM ?? '/usr/lib/chromium/chromium',
+    args: ['--host-resolver-rules=MAP classroom.test 127.0.0.1'],
+  });
+  try {
+    const address = new URL(baseUrl);
+    address.hostname = 'classroom.test';
+    const { page, errors, close } = await openPageWindow(classroom, new URL('?voltage=40&clock=manual', address).href);
+    await page.keyboard.press('q');
+    await page.waitForFunction(() => document.getElementById('linkDialog').open);
+    assert.match(await page.textContent('#linkText'), /^http:\/\/classroom\.test:\d+\/kondrela\/\?voltage=40&/);
+    assert.equal(await page.isVisible('#linkNote'), false);
+    assert.deepEqual(errors, []);
+    await close();
+  } finally {
+    await classroom.close();
+  }
+});
 
 const settingsOf = (page) => page.evaluate(() => window.kondrelaTest.settings);
 const kDefaults = { voltage: 0, speed: 1, measure: false, running: true, pace: 1, follow: 0 };
@@ -160,6 +183,9 @@ describe('the link from the context menu', () => {
       const span = code.version * 4 + 17 + 8;
       assert.ok(picture.shown / span >= 8, `${(picture.shown / span).toFixed(1)} px per module`);
       assert.ok(picture.shown >= 0.7 * Math.min(viewport.width, viewport.height), `the code is ${picture.shown} px`);
+      // Served by this computer itself: the dialog says the link works on no pupil's device.
+      assert.match(await page.textContent('#linkNote'), language === 'cs' ? /tento počítač \(127\.0\.0\.1\)/ : /this computer \(127\.0\.0\.1\)/);
+      assert.ok(await page.isVisible('#linkNote'));
       // Escape closes the dialog and leaves the followed electron.
       await page.keyboard.press('Escape');
       assert.equal(await page.evaluate(() => document.getElementById('linkDialog').open), false);

@@ -27,6 +27,13 @@ export function embedCode(link, title) {
   return `<iframe src="${attribute(link)}" title="${attribute(title)}" width="800" height="500" allow="fullscreen" style="border: 0"></iframe>`;
 }
 
+// Whether a host name is this computer's own: a link to it opens nothing on
+// a pupil's device.
+export function isThisComputer(hostname) {
+  return hostname === 'localhost' || hostname.endsWith('.localhost') || hostname.startsWith('127.')
+    || hostname === '[::1]' || hostname === '::1';
+}
+
 export class LinkDialog {
   // tr: the page's texts; link(): the link as it stands now.
   constructor({ tr, link }) {
@@ -38,7 +45,9 @@ export class LinkDialog {
     header.append(make('h2', { id: 'linkTitle' }, tr('linkCodeTitle')), close);
     this.canvas = make('canvas', { id: 'linkCode', role: 'img' });
     this.text = make('p', { id: 'linkText' });
-    this.dialog.append(header, this.canvas, this.text);
+    this.note = make('p', { id: 'linkNote', role: 'note' });
+    this.note.hidden = true;
+    this.dialog.append(header, this.canvas, this.text, this.note);
     // The window's keys wait while the dialog is open; Escape closes it.
     this.dialog.addEventListener('keydown', (event) => event.stopPropagation());
     document.body.append(this.dialog);
@@ -66,6 +75,7 @@ export class LinkDialog {
       this.#showTitle(this.tr('copyEmbedCode'));
       this.text.textContent = code;
       this.canvas.hidden = true;
+      this.note.hidden = true;
       if (!this.dialog.open) this.dialog.showModal();
     }
   }
@@ -78,6 +88,9 @@ export class LinkDialog {
   async open() {
     const link = this.link();
     this.text.textContent = link;
+    const host = new URL(link).hostname;
+    this.note.hidden = !isThisComputer(host);
+    this.note.textContent = this.note.hidden ? '' : this.tr('linkThisComputer', host);
     // In the language shown now, which may have changed since it was made.
     this.#showTitle(this.tr('linkCodeTitle'));
     this.canvas.setAttribute('aria-label', `${this.tr('linkCodeTitle')}: ${link}`);
