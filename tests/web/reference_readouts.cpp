@@ -8,6 +8,8 @@
 // given to the hundredth, a whole number of frames, for a page that ran at
 // its own pace.
 
+#include "reference_session.h"
+
 #include <session.h>
 
 #include <cmath>
@@ -28,16 +30,7 @@ int main(int argc, char** argv)
 
     static kondrela::Session session;
     session.set_decimal_separator(argv[5]);
-    session.set_measure_box(false);
-    session.start_up(0, 1, seed);
-    if (voltage != 0)
-        session.set_voltage(voltage);
-    if (speed != 1)
-        session.set_speed(speed);
-    session.set_measure_box(true);
-    // The time base, one frame interval at a time as a page that keeps up.
-    for (long frame = 1; frame <= frames; ++frame)
-        session.advance(kondrela::kFrameMicroseconds);
+    driveAsThePage(session, {seed, voltage, speed, true, 0, frames});
     for (std::string_view text : {session.time_text(), session.passed_text(), session.rate_text()})
         std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
     return 0;

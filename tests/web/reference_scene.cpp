@@ -6,6 +6,7 @@
 //   web_reference_scene SEED VOLTAGE SPEED MEASURE FOLLOWED SECONDS
 
 #include "described_text.h"
+#include "reference_session.h"
 
 #include <session.h>
 
@@ -33,17 +34,7 @@ int main(int argc, char** argv)
 
     static kondrela::Session session;
     session.set_decimal_separator(",");
-    session.set_measure_box(false);
-    session.start_up(0, 1, seed);
-    if (voltage != 0)
-        session.set_voltage(voltage);
-    if (speed != 1)
-        session.set_speed(speed);
-    session.set_measure_box(measure);
-    for (int press = 0; press < followed; ++press)
-        session.follow_next();
-    for (long frame = 1; frame <= frames; ++frame)
-        session.advance(kondrela::kFrameMicroseconds);
+    driveAsThePage(session, {seed, voltage, speed, measure, followed, frames});
     std::printf("%s\n", describedText(kondrela::describe_scene(session), session).toStdString().c_str());
     return 0;
 }
