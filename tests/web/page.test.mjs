@@ -471,8 +471,11 @@ describe('accessibility', () => {
       await voltage.focus();
       await page.keyboard.press('ArrowRight');
       assert.equal(await voltage.getAttribute('aria-valuetext'), '1 V');
-      const description = await page.getByRole('img', { name: names.field, exact: true }).getAttribute('aria-description');
-      assert.match(description, language === 'cs' ? /Napětí 1 V\.$/ : /Voltage 1 V\.$/);
+      // The pictures end with the voltage; the field goes on with the scene in words.
+      const describedBy = (name) => page.getByRole('img', { name, exact: true }).getAttribute('aria-description');
+      assert.match(await describedBy(names.positive), language === 'cs' ? /Napětí 1 V\.$/ : /Voltage 1 V\.$/);
+      assert.match(await describedBy(names.field), language === 'cs' ? /Napětí 1 V\. V kovu kmitá 180 atomů/
+        : /Voltage 1 V\. The metal has 180 vibrating atoms/);
       await close();
     });
   }
