@@ -37,7 +37,7 @@ const kFaults = [
 ];
 // How long the sweep may take to end once the fault struck: at once, or
 // after a silent worker's few seconds.
-const endsWithin = (kind) => (kind === 'vanish' ? 10_000 : 1000);
+const endsWithin = (kind, row) => (kind !== 'vanish' ? 1000 : row < 0 ? 35_000 : 15_000);
 
 for (const [kind, row, says] of kFaults) {
   test(`a worker failing by "${kind}" ${row < 0 ? 'as it starts' : `at setting ${row}`}`, async () => {
@@ -56,7 +56,7 @@ for (const [kind, row, says] of kFaults) {
     // The settings before the fault finish; from the next one the sweep has endsWithin to end.
     await page.waitForFunction((n) => Number(document.getElementById('characteristicChart').dataset.points) >= n, kept, { timeout: 30_000 });
     await page.waitForFunction(() => document.getElementById('sweepStatus').classList.contains('failed'), null,
-      { timeout: endsWithin(kind) });
+      { timeout: endsWithin(kind, row) });
     const status = await page.textContent('#sweepStatus');
     const voltage = 10 * kept;
     assert.match(status, new RegExp(`^Výpočet selhal \\(nastavení ${voltage} V, rychlost 2: .+\\); zůstávají body ${kept} dokončených nastavení\\.$`));

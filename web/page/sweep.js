@@ -13,8 +13,11 @@
 import { workerScriptOfPageBuild } from './version.js';
 
 // A busy worker reports every hundred frames, a small part of a second; one
-// silent this long is given up. The watch looks this often.
-const kSilentMs = 5000;
+// silent this long is given up, or, before it is ready (its scripts fetched
+// and its module made, which a busy slow computer can take long over), this
+// long. The watch looks this often.
+const kSilentMs = 10_000;
+const kStartingMs = 30_000;
 const kWatchMs = 1000;
 
 // What the sweep says when a worker fails, naming the setting: row is the
@@ -42,6 +45,7 @@ export class Sweep {
     this.workers = [];
     this.rowOf = new Map();
     this.heard = new Map();  // worker: when it last said anything, while it has work
+    this.ready = new Set();  // the workers that have said they are ready
     const count = Math.max(1, Math.min(workers, this.rowCount));
     // The worker's address with the page's build, so that the offline copy
     // gives the worker that build's files.
@@ -80,6 +84,7 @@ export class Sweep {
     if (data.type === 'error') {
       this.#fail(worker, data.message);
     } else if (data.type === 'ready') {
+      this.ready.add(worker);
       this.#handOut(worker);
     } else if (data.type === 'frames') {
       this.framesRun += data.frames;
@@ -114,7 +119,7 @@ export class Sweep {
     this.lastWatch = now;
     for (const [worker, heard] of this.heard) {
       if (paused) this.heard.set(worker, now);
-      else if (now - heard > kSilentMs) return this.#fail(worker, '');
+      else if (now - heard > (this.ready.has(worker) ? kSilentMs : kStartingMs)) return this.#fail(worker, '');
     }
     return null;
   }
