@@ -146,20 +146,22 @@ export class KondrelaWindow {
 
   // The pictures' descriptions end with the state they show; the field's
   // tells the scene besides (ui/main_window.cpp's describePictureState).
+  // Returns the scene told.
   announcePictureStateChange() {
     const state = this.described(this.session.describe(Describe.picture));
+    const scene = this.described(this.session.describe(Describe.scene));
     for (const picture of this.pictureDescriptions) {
-      const scene = picture === this.parts.field ? ` ${this.described(this.session.describe(Describe.scene))}` : '';
-      picture.setAttribute('aria-description', `${picture.dataset.description} ${state}${scene}`.trim());
+      const told = picture === this.parts.field ? `${state} ${scene}` : state;
+      picture.setAttribute('aria-description', `${picture.dataset.description} ${told}`.trim());
     }
+    return scene;
   }
 
   // The scene in words to a screen reader: at once when asked (the D key,
   // the menu), or when the session says it is due.
   tellScene({ asked = true } = {}) {
     if (asked) this.session.sceneTold();
-    this.announcePictureStateChange();
-    this.sceneRegion.textContent = this.described(this.session.describe(Describe.scene));
+    this.sceneRegion.textContent = this.announcePictureStateChange();
   }
 
   // The window in tr's new language (ui/main_window.cpp's retranslate): the
