@@ -46,22 +46,29 @@ run_suite() {
   ctest --test-dir "$build" --output-on-failure --timeout 1500 -j "$(nproc)" "${ctest_options[@]}"
 }
 
+# Line tables are all the suite's reports need (a sanitizer's stack, a
+# crash's backtrace); full debug information would double the compile time.
+optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# The sanitizers' own advice: -O1 keeps their reports exact at a fair speed.
+sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG")
+
 stage "build/test"
 ctest_options=()
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/test "${optimised[@]}"
 # The checks of files (the staged installation, the menu entry, the metainfo,
-# the package and the licences: label "files") ran above; sanitizers see only
-# running code.
+# the package and the licences: label "files") ran above, and so did the long
+# runs that compare two computations bit for bit (label "fidelity"), whose
+# code the shorter runs reach too; sanitizers see only running code.
 stage "build/sanitize"
-ctest_options=(-LE '^files$')
+ctest_options=(-LE '^(files|fidelity)$')
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKONDRELA_SANITIZE=ON -DKONDRELA_BUILD_BENCHMARKS=OFF
+  run_suite build/sanitize "${sanitized[@]}" -DKONDRELA_SANITIZE=ON -DKONDRELA_BUILD_BENCHMARKS=OFF
 
 # AddressSanitizer cannot see data races; ThreadSanitizer cannot run beside it.
 # The sweeps' tests are the ones with worker threads.
 stage "build/tsan"
-cmake -S . -B build/tsan -G Ninja -DKONDRELA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build/tsan -G Ninja -DKONDRELA_WERROR=ON "${optimised[@]}" \
   -DKONDRELA_TSAN=ON -DKONDRELA_BUILD_BENCHMARKS=OFF > /dev/null
 cmake --build build/tsan --target measure_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \

@@ -1,20 +1,16 @@
 // The web edition in headless Chromium: start-up, pace, every control by
-// mouse and keyboard, accessible names, scaling, languages, bad input,
-// offline use, and the readouts and field pixels against the desktop's own
-// code (web_reference_readouts, web_reference_field).
+// mouse and keyboard, accessible names, scaling, languages, bad input and
+// offline use (the results against the desktop's: desktop-results.test.mjs).
 //
 // KONDRELA_WEB_URL: the built page's address (tests/web/run.sh serves it);
 // KONDRELA_NATIVE_BUILD: the build folder holding tests/web's programs.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { readPng } from './png.mjs';
 import { launchBrowser } from './browser.mjs';
-import { openWindow as openPageWindow } from './window.mjs';
+import { canvasPixels, openWindow as openPageWindow } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
@@ -32,24 +28,11 @@ const openWindow = (query = '', options = {}) => openPageWindow(browser, new URL
 const text = (page, id) => page.locator(`#${id}`).textContent();
 const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
 const counts = (page) => page.evaluate(() => ({ frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks, ms: kondrelaTest.modelMs }));
-const canvasPixels = (page, id) => page.evaluate((canvasId) => {
-  const canvas = document.getElementById(canvasId);
-  return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
-}, id);
 const greenPixels = (pixels) => {
   let count = 0;
   for (let k = 0; k < pixels.length; k += 4) if (pixels[k + 1] > 100 && pixels[k] < 80 && pixels[k + 2] < 80) ++count;
   return count;
 };
-
-// Sets a bar from its start by keys: End or Home, then arrows.
-async function setBarByKeys(page, id, value, minimum, maximum) {
-  await page.focus(`#${id}`);
-  await page.keyboard.press('Home');
-  for (let k = minimum; k < value; ++k) await page.keyboard.press('ArrowRight');
-  assert.equal(Number(await page.getAttribute(`#${id}`, 'aria-valuenow')), value);
-  assert.ok(value <= maximum);
-}
 
 describe('start-up', () => {
   test('the page loads with the window, its controls and texts, and no errors', async () => {
@@ -510,93 +493,6 @@ describe('scaling', () => {
       await page.mouse.click(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
       assert.equal(await text(page, 'voltageValue'), '1 V');
       await close();
-    });
-  }
-});
-
-describe('the desktop\'s results', () => {
-  // The readouts after some clock seconds with a seed, a voltage, a speed and
-  // the measurement ticked, as web_reference_readouts prints them.
-  for (const [seed, voltage, speed, seconds] of [[3, 40, 1, 4], [8, 100, 3, 3]]) {
-    test(`readouts: seed ${seed}, ${voltage} V, speed ${speed}, ${seconds} s`, async () => {
-      const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
-      await setBarByKeys(page, 'voltageBar', voltage, 0, 100);
-      await setBarByKeys(page, 'speedBar', speed, 1, 5);
-      await page.click('#measureBox');
-      for (let second = 0; second < seconds; ++second) await advance(page, 1000);
-      const shown = [await text(page, 'timeValue'), await text(page, 'passedValue'), await text(page, 'rateValue')];
-      const native = execFileSync(join(nativeBuild, 'tests/web/web_reference_readouts'),
-        [seed, voltage, speed, seconds, ','].map(String), { encoding: 'utf8' }).trim().split('\n');
-      assert.deepEqual(shown, native);
-      assert.notEqual(native[1], '0', 'electrons have passed');
-      await close();
-    });
-  }
-
-  // The scene in words, as the desktop tells it (web_reference_scene): told
-  // unasked once the settings have settled, and again at once by the D key.
-  for (const [seed, voltage, speed, measure, followed, seconds] of [[3, 0, 1, 0, 0, 3], [8, 100, 3, 1, 2, 3],
-    [5, 20, 1, 1, 1, 4], [6, 60, 2, 0, 4, 2]]) {
-    test(`scene: seed ${seed}, ${voltage} V, speed ${speed}, measuring ${measure}, ${followed} followed, ${seconds} s`, async () => {
-      const { page, close } = await openWindow(`?seed=${seed}&clock=manual`);
-      const told = () => page.textContent('#sceneTold');
-      await setBarByKeys(page, 'voltageBar', voltage, 0, 100);
-      await setBarByKeys(page, 'speedBar', speed, 1, 5);
-      if (measure) await page.click('#measureBox');
-      for (let press = 0; press < followed; ++press) await page.keyboard.press('f');
-      await advance(page, 1000);
-      assert.equal(await told(), '', 'not before the settings have settled');
-      for (let second = 1; second < seconds; ++second) await advance(page, 1000);
-      if (voltage !== 0 || speed !== 1 || followed !== 0) assert.notEqual(await told(), '', 'told unasked');
-      await page.keyboard.press('d');
-      const native = execFileSync(join(nativeBuild, 'tests/web/web_reference_scene'),
-        [seed, voltage, speed, measure, followed, seconds].map(String), { encoding: 'utf8' }).trim();
-      assert.equal(await told(), native);
-      const field = await page.getAttribute('#field', 'aria-description');
-      assert.ok(field.endsWith(native), field);
-      await close();
-    });
-  }
-
-  // The field after some frames equals the desktop window's, pixel for pixel,
-  // at scale 1 and, drawn for a screen of that device pixel ratio, at the
-  // desktop's drawing at that ratio; at 1.375 discs 27.5 and 16.5 pixels across round to
-  // two sizes by where they lie. With an electron followed (the key F pressed
-  // `followed` times), its trail and mark too.
-  for (const [seed, voltage, frames, ratio, followed] of [[5, 0, 0, 1, 0], [5, 40, 60, 1, 0], [9, 100, 250, 1, 0],
-    [5, 40, 60, 2, 0], [9, 100, 250, 1.5, 0], [7, 60, 120, 1.375, 0],
-    [9, 100, 250, 1, 3], [5, 20, 120, 1, 1], [5, 40, 60, 2, 2], [7, 60, 120, 1.375, 5]]) {
-    test(`field pixels: seed ${seed}, ${voltage} V, ${frames} frames, device ratio ${ratio}, electron ${followed} followed`, async () => {
-      const folder = mkdtempSync(join(tmpdir(), 'kondrela-field-'));
-      try {
-        const png = join(folder, 'field.png');
-        execFileSync(join(nativeBuild, 'tests/web/web_reference_field'),
-          [seed, voltage, frames, png, ratio, ...(followed ? [followed] : [])].map(String),
-          { stdio: ['ignore', 'ignore', 'inherit'] });
-        const desktop = readPng(png);
-        const context = await browser.newContext({ viewport: { width: 1014, height: 663 }, locale: 'cs-CZ', deviceScaleFactor: ratio });
-        const { page, close } = await openWindow(`?seed=${seed}&clock=manual`, { context });
-        for (let press = 0; press < followed; ++press) await page.keyboard.press('f');
-        assert.equal(await page.evaluate(() => window.kondrelaTest.followedElectron), followed);
-        await page.focus('#voltageBar');
-        if (voltage > 0) await page.keyboard.press('End');
-        for (let v = 100; v > voltage && voltage > 0; --v) await page.keyboard.press('ArrowLeft');
-        assert.equal(await text(page, 'voltageValue'), `${voltage} V`);
-        await advance(page, frames * 10);
-        const size = await page.evaluate(() => [document.getElementById('field').width, document.getElementById('field').height]);
-        const web = await canvasPixels(page, 'field');
-        await close();
-        await context.close();
-        assert.deepEqual(size, [desktop.width, desktop.height]);
-        assert.deepEqual(size, [Math.ceil(921 * ratio), Math.ceil(521 * ratio)]);
-        assert.equal(web.length, desktop.rgba.length);
-        let differing = 0;
-        let first = -1;
-        for (let k = 0; k < web.length; ++k) if (web[k] !== desktop.rgba[k]) { ++differing; if (first < 0) first = k; }
-        assert.equal(differing, 0, `first difference at pixel (${(first / 4) % size[0]}, ${Math.floor(first / 4 / size[0])})`);
-      } finally {
-        rmSync(folder, { recursive: true, force: true });
-      }
     });
   }
 });

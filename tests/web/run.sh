@@ -32,13 +32,15 @@ export KONDRELA_WEB_URL="$address" KONDRELA_NATIVE_BUILD="$build"
 # site of their own: one at a time, with nothing beside them.
 echo "== web page tests at $address, one at a time"
 node --test --test-concurrency=1 "${@:2}" tests/web/page.test.mjs tests/web/measuring.test.mjs \
-  tests/web/worker-faults.test.mjs tests/web/update.test.mjs tests/web/long-run.test.mjs
+  tests/web/worker-faults.test.mjs tests/web/update.test.mjs
 # The main scenario in Chromium, Firefox and WebKit, which measures the pace
 # too: alone as well, on a virtual display for WebKit's browser.
 scripts/on_virtual_display.sh node --test "${@:2}" tests/web/engines.test.mjs
 # The rest move the page only on its manual clock (or ask the server alone),
 # each file in a browser of its own and writing no shared file: two side by
-# side.
+# side. The long run keeps one processor busy with the model for minutes,
+# so it goes first and the others take turns beside it.
 echo "== web page tests at $address, two side by side"
-node --test --test-concurrency=2 "${@:2}" tests/web/input.test.mjs tests/web/languages.test.mjs \
-  tests/web/worksheet.test.mjs tests/web/serve.test.mjs tests/web/embedding.test.mjs
+node --test --test-concurrency=2 "${@:2}" tests/web/long-run.test.mjs tests/web/desktop-results.test.mjs \
+  tests/web/input.test.mjs tests/web/languages.test.mjs tests/web/worksheet.test.mjs \
+  tests/web/serve.test.mjs tests/web/embedding.test.mjs

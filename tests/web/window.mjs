@@ -41,3 +41,9 @@ export async function openWindow(browser, url, { viewport = { width: 1014, heigh
   };
   return { page, errors, warnings, close };
 }
+
+// A canvas's pixels as RGBA bytes.
+export const canvasPixels = (page, id) => page.evaluate((canvasId) => {
+  const canvas = document.getElementById(canvasId);
+  return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+}, id);
