@@ -166,6 +166,7 @@ QMenu* WindowContextMenu::menu()
         menu_->addAction(single_frame_action_);
         menu_->addSeparator();
         menu_->addAction(copy_link_action_);
+        menu_->addSeparator();
         menu_->addAction(save_picture_action_);
         menu_->addSeparator();
         menu_->addActions(language_group_->actions());
