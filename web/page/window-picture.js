@@ -34,6 +34,7 @@ function paintBox(context, element, style, box) {
       context.fillRect(...rect(w));
     }
   }
+  paintArrow(context, element, box);
   if (element instanceof HTMLInputElement && element.type === 'checkbox' && element.checked) {
     context.strokeStyle = '#2a2a2a';
     context.lineWidth = 1.5;
@@ -43,6 +44,27 @@ function paintBox(context, element, style, box) {
     context.lineTo(x + width * 0.75, y + height * 0.28);
     context.stroke();
   }
+}
+
+// A scroll bar's arrow: a triangle of borders after its box (page/kondrela.css).
+function paintArrow(context, element, { x, y, width, height }) {
+  const after = getComputedStyle(element, '::after');
+  if (after.content === 'none' || after.content === 'normal' || parseFloat(after.width) !== 0) return;
+  const half = parseFloat(after.borderTopWidth);
+  const middle = y + height / 2;
+  const towardsLeft = parseFloat(after.borderRightWidth);
+  const towardsRight = parseFloat(after.borderLeftWidth);
+  if (!(half > 0) || (towardsLeft > 0) === (towardsRight > 0)) return;
+  const [tip, base, colour] = towardsLeft > 0
+    ? [x + parseFloat(after.left), x + parseFloat(after.left) + towardsLeft, after.borderRightColor]
+    : [x + width - parseFloat(after.right), x + width - parseFloat(after.right) - towardsRight, after.borderLeftColor];
+  context.fillStyle = colour;
+  context.beginPath();
+  context.moveTo(tip, middle);
+  context.lineTo(base, middle - half);
+  context.lineTo(base, middle + half);
+  context.closePath();
+  context.fill();
 }
 
 function paintText(context, node, toFace) {
