@@ -586,12 +586,37 @@
         <source>Popsat dění</source>
         <translation>Geschehen beschreiben</translation>
     </message>
+    <message>
+        <source>Uložit obrázek okna…</source>
+        <translation>Bild des Fensters speichern…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Bild des Fensters speichern</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek okna se nepodařilo uložit.
+%1</source>
+        <translation>Das Bild des Fensters konnte nicht gespeichert werden.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>
     <message>
         <source>Čeština</source>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>obrázek okna se nepodařilo zakódovat jako PNG</source>
+        <translation>das Bild des Fensters ließ sich nicht als PNG kodieren</translation>
     </message>
 </context>
 </TS>

@@ -586,12 +586,37 @@
         <source>Popsat dění</source>
         <translation>Describe the scene</translation>
     </message>
+    <message>
+        <source>Uložit obrázek okna…</source>
+        <translation>Save a picture of the window…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Save a picture of the window</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek okna se nepodařilo uložit.
+%1</source>
+        <translation>The picture of the window could not be saved.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>
     <message>
         <source>Čeština</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>obrázek okna se nepodařilo zakódovat jako PNG</source>
+        <translation>the picture of the window could not be encoded as PNG</translation>
     </message>
 </context>
 </TS>

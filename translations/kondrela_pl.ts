@@ -586,12 +586,37 @@
         <source>Popsat dění</source>
         <translation>Opisz, co się dzieje</translation>
     </message>
+    <message>
+        <source>Uložit obrázek okna…</source>
+        <translation>Zapisz obraz okna…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Zapisz obraz okna</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek okna se nepodařilo uložit.
+%1</source>
+        <translation>Nie udało się zapisać obrazu okna.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>
     <message>
         <source>Čeština</source>
         <translation>Polski</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>obrázek okna se nepodařilo zakódovat jako PNG</source>
+        <translation>nie udało się zakodować obrazu okna jako PNG</translation>
     </message>
 </context>
 </TS>

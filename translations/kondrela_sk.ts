@@ -586,12 +586,37 @@
         <source>Popsat dění</source>
         <translation>Opísať dianie</translation>
     </message>
+    <message>
+        <source>Uložit obrázek okna…</source>
+        <translation>Uložiť obrázok okna…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Uložiť obrázok okna</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Obrázok PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek okna se nepodařilo uložit.
+%1</source>
+        <translation>Obrázok okna sa nepodarilo uložiť.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>
     <message>
         <source>Čeština</source>
         <translation>Slovenčina</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>obrázek okna se nepodařilo zakódovat jako PNG</source>
+        <translation>obrázok okna sa nepodarilo zakódovať ako PNG</translation>
     </message>
 </context>
 </TS>

@@ -586,12 +586,37 @@
         <source>Popsat dění</source>
         <translation>Описати, що відбувається</translation>
     </message>
+    <message>
+        <source>Uložit obrázek okna…</source>
+        <translation>Зберегти зображення вікна…</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek okna</source>
+        <translation>Зберегти зображення вікна</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Obrázek okna se nepodařilo uložit.
+%1</source>
+        <translation>Не вдалося зберегти зображення вікна.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WindowLanguage</name>
     <message>
         <source>Čeština</source>
         <translation>Українська</translation>
+    </message>
+</context>
+<context>
+    <name>WindowPicture</name>
+    <message>
+        <source>obrázek okna se nepodařilo zakódovat jako PNG</source>
+        <translation>не вдалося закодувати зображення вікна як PNG</translation>
     </message>
 </context>
 </TS>

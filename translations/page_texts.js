@@ -72,6 +72,7 @@ var kondrelaPageTexts = {
   slowMotion: desktopText('WindowContextMenu', 'Zpomalit (1, 1/2, 1/5, 1/10)'),
   singleFrame: desktopText('WindowContextMenu', 'Jeden snímek (když animace stojí)'),
   copyStartLink: desktopText('WindowContextMenu', 'Kopírovat odkaz na toto nastavení'),
+  saveWindowPicture: desktopText('WindowContextMenu', 'Uložit obrázek okna…'),
   showLinkCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Ukázat odkaz jako QR kód'),
   linkCodeTitle: QT_TRANSLATE_NOOP('KondrelaPage', 'Odkaz na toto nastavení', 'the title above the QR code'),
   linkThisComputer: QT_TRANSLATE_NOOP('KondrelaPage', 'Tento odkaz vede na tento počítač (%1), a tak na zařízeních žáků nefunguje. Dejte stránku na školní server a pošlete žákům odkaz na ni.', 'beside the QR code when the page is served by the teacher\'s own computer; %1 its host name'),

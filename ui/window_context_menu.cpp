@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "measuring_window.h"
+#include "picture_of_window.h"
 #include "window_language.h"
 #include "window_placement.h"
 
@@ -9,7 +10,10 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 
 QKeySequence WindowContextMenu::shortcut()
@@ -27,6 +31,7 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
     , slow_motion_action_(new QAction(this))
     , single_frame_action_(new QAction(this))
     , copy_link_action_(new QAction(this))
+    , save_picture_action_(new QAction(this))
     , language_group_(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("windowContextMenu"));
@@ -67,6 +72,11 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
     copy_link_action_->setShortcutVisibleInContextMenu(true);
     connect(copy_link_action_, &QAction::triggered, form_, &MainWindow::copyStartLink);
     form_->addAction(copy_link_action_);
+    save_picture_action_->setObjectName(QStringLiteral("saveWindowPicture"));
+    save_picture_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save_picture_action_->setShortcutVisibleInContextMenu(true);
+    connect(save_picture_action_, &QAction::triggered, this, &WindowContextMenu::savePicture);
+    form_->addAction(save_picture_action_);
     form_->installEventFilter(this);
 
     for (const QString& language : windowLanguages()) {
@@ -92,6 +102,30 @@ void WindowContextMenu::showTexts()
     slow_motion_action_->setText(tr("Zpomalit (1, 1/2, 1/5, 1/10)"));
     single_frame_action_->setText(tr("Jeden snímek (když animace stojí)"));
     copy_link_action_->setText(tr("Kopírovat odkaz na toto nastavení"));
+    save_picture_action_->setText(tr("Uložit obrázek okna…"));
+}
+
+void WindowContextMenu::savePicture()
+{
+    // The picture of the moment the user asked, not of when the dialog closes.
+    const WindowPicture picture = takeWindowPicture(*form_);
+    QString path = picture_file_chooser_
+                       ? picture_file_chooser_(picture.name)
+                       : QFileDialog::getSaveFileName(form_, tr("Uložit obrázek okna"), picture.name,
+                                                      tr("Obrázek PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    QString error;
+    if (saveWindowPicture(picture, path, &error))
+        return;
+    // Beside the window, not blocking it: the animation goes on.
+    auto* message = new QMessageBox(QMessageBox::Warning, tr("Uložit obrázek okna"),
+                                    tr("Obrázek okna se nepodařilo uložit.\n%1").arg(error), QMessageBox::Ok, form_);
+    message->setObjectName(QStringLiteral("pictureNotSaved"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
 }
 
 QList<QAction*> WindowContextMenu::languageActions() const
@@ -132,6 +166,8 @@ QMenu* WindowContextMenu::menu()
         menu_->addAction(single_frame_action_);
         menu_->addSeparator();
         menu_->addAction(copy_link_action_);
+        menu_->addSeparator();
+        menu_->addAction(save_picture_action_);
         menu_->addSeparator();
         menu_->addActions(language_group_->actions());
         connect(menu_, &QMenu::aboutToShow, this, &WindowContextMenu::showCurrentLanguage);

@@ -1,16 +1,19 @@
 #pragma once
 // The main window's context menu, which leads to the measuring window, follows
-// an electron, slows the model down or steps it, and switches the language of
-// every window: the right mouse button anywhere on the window or the
-// context-menu key opens it, and the items' shortcuts work without it. The
-// window's face stays as it is; nothing is added to it.
+// an electron, slows the model down or steps it, saves a picture of the
+// window, and switches the language of every window: the right mouse button
+// anywhere on the window or the context-menu key opens it, and the items'
+// shortcuts work without it. The window's face stays as it is; nothing is
+// added to it.
 
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 class MeasuringWindow;
@@ -41,6 +44,14 @@ public:
     QList<QAction*> languageActions() const;
     // A link to the web page at the window's settings, to the clipboard (L).
     QAction* copyLinkAction() const { return copy_link_action_; }
+    // A picture of the window as PNG (Ctrl+S): taken at once, then saved
+    // where the file chooser says (by default a save dialog offering the
+    // picture's name; an empty answer saves nothing). A failure is shown in
+    // a message beside the window.
+    QAction* savePictureAction() const { return save_picture_action_; }
+    using FileChooser = std::function<QString(const QString& proposedName)>;
+    void setPictureFileChooser(FileChooser chooser) { picture_file_chooser_ = std::move(chooser); }
+    void savePicture();
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -65,6 +76,8 @@ private:
     QAction* slow_motion_action_;
     QAction* single_frame_action_;
     QAction* copy_link_action_;
+    QAction* save_picture_action_;
+    FileChooser picture_file_chooser_;
     QActionGroup* language_group_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own

@@ -8,6 +8,10 @@
 #include "start_settings_api.h"
 #include "text_api.h"
 #include "value_list.h"
+#include "window_picture_api.h"
+
+#include <api_session.h>
+#include <window_picture.h>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,15 @@ TEST(TextApi, SizesPastTheInputAreRefused)
     hand_in("de");
     EXPECT_EQ(given(kondrela_start_query(2)), plain_query + "&lang=de");
     EXPECT_EQ(given(kondrela_start_query(room + 1)), plain_query);
+
+    // A picture's fields are bytes, not text: they come whole, zeros and all.
+    const kondrela::PictureDate date{2026, 12, 18};
+    hand_in("1.0");
+    EXPECT_EQ(given(kondrela_window_picture_chunks(2026, 12, 18, 3)),
+              kondrela::png_text_chunks(kondrela::window_picture_fields(api_session(), date, "1.0")));
+    EXPECT_EQ(given(kondrela_window_picture_chunks(2026, 12, 18, room + 1)),
+              kondrela::png_text_chunks(kondrela::window_picture_fields(api_session(), date, "")));
+    EXPECT_EQ(given(kondrela_window_picture_name(2026, 12, 18)), "kondrela-40V-2026-12-18.png");
 }
 
 } // namespace

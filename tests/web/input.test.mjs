@@ -12,8 +12,12 @@
 // KONDRELA_WEB_URL: the built page's address (tests/web/run.sh serves it).
 
 import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { launchBrowser } from './browser.mjs';
+import { readPng } from './png.mjs';
 import { watchPolicy } from './policy.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
@@ -284,5 +288,96 @@ describe('the decimal separator', () => {
     await advance(page, 1000);
     assert.equal(await page.textContent('#timeValue'), '2.9');
     await close();
+  });
+});
+
+// A PNG's text fields: tEXt as Latin-1, iTXt (uncompressed) as UTF-8.
+function pngTexts(file) {
+  const texts = {};
+  for (let offset = 8; offset < file.length;) {
+    const length = file.readUInt32BE(offset);
+    const type = file.toString('latin1', offset + 4, offset + 8);
+    const body = file.subarray(offset + 8, offset + 8 + length);
+    const keyEnd = body.indexOf(0);
+    if (type === 'tEXt') texts[body.toString('latin1', 0, keyEnd)] = body.toString('latin1', keyEnd + 1);
+    if (type === 'iTXt') texts[body.toString('latin1', 0, keyEnd)] = body.subarray(keyEnd + 5).toString('utf8');
+    offset += 12 + length;
+  }
+  return texts;
+}
+
+describe('the picture of the window', () => {
+  test('Ctrl+S and the menu\'s entry download the window at the screen\'s pixels with its settings', async () => {
+    const context = await browser.newContext({ viewport: kWindowSize, locale: 'cs-CZ', deviceScaleFactor: 2, acceptDownloads: true });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(new URL('?seed=6&clock=manual&voltage=60&measure=1&follow=12', baseUrl).href);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await advance(page, 1500);
+    const scratch = mkdtempSync(join(tmpdir(), 'kondrela-picture-'));
+    const downloaded = async (action) => {
+      const [download] = await Promise.all([page.waitForEvent('download'), action()]);
+      const path = join(scratch, download.suggestedFilename());
+      await download.saveAs(path);
+      return { name: download.suggestedFilename(), path };
+    };
+    const shown = await page.evaluate(() => {
+      const box = document.getElementById('window').getBoundingClientRect();
+      const day = new Date();
+      const pad = (n) => String(n).padStart(2, '0');
+      return {
+        width: Math.round(box.width * devicePixelRatio), height: Math.round(box.height * devicePixelRatio),
+        pictures: [...document.querySelectorAll('#window canvas')].map((canvas) => {
+          const at = canvas.getBoundingClientRect();
+          return { name: canvas.id, x: Math.round((at.left - box.left) * devicePixelRatio), y: Math.round((at.top - box.top) * devicePixelRatio),
+            width: canvas.width, height: canvas.height };
+        }),
+        date: `${day.getFullYear()}-${pad(day.getMonth() + 1)}-${pad(day.getDate())}`,
+        time: document.getElementById('timeValue').textContent,
+        passed: document.getElementById('passedValue').textContent,
+      };
+    });
+    assert.ok(shown.width > 1000, `${shown.width}: at the screen's pixels, twice the face's`);
+
+    const byKey = await downloaded(() => page.keyboard.press('Control+s'));
+    assert.equal(byKey.name, `kondrela-60V-e12-${shown.date}.png`);
+    const picture = readPng(byKey.path);
+    assert.deepEqual([picture.width, picture.height], [shown.width, shown.height]);
+    // Against the browser's own picture of the window: the field and the
+    // electrode panels exactly, the rest (controls and texts drawn again)
+    // nearly everywhere.
+    const screenshotPath = join(scratch, 'screen.png');
+    await page.locator('#window').screenshot({ path: screenshotPath });
+    const screen = readPng(screenshotPath);
+    assert.deepEqual([screen.width, screen.height], [picture.width, picture.height]);
+    const same = (x, y) => [0, 1, 2].every((c) => picture.rgba[(y * picture.width + x) * 4 + c] === screen.rgba[(y * screen.width + x) * 4 + c]);
+    for (const { name, x: left, y: top, width, height } of shown.pictures) {
+      let differing = 0;
+      for (let y = top; y < top + height; ++y)
+        for (let x = left; x < left + width; ++x) if (!same(x, y)) ++differing;
+      assert.equal(differing, 0, `${name} as shown, pixel for pixel`);
+    }
+    let equal = 0;
+    for (let y = 0; y < picture.height; ++y)
+      for (let x = 0; x < picture.width; ++x) if (same(x, y)) ++equal;
+    assert.ok(equal / (picture.width * picture.height) > 0.97, `${equal / (picture.width * picture.height)} of the pixels as shown`);
+    const texts = pngTexts(readFileSync(byKey.path));
+    assert.equal(texts.Voltage, '60 V');
+    assert.equal(texts.Speed, '1');
+    assert.equal(texts.Measuring, 'on');
+    assert.equal(texts['Followed electron'], '12');
+    assert.equal(texts['Creation Time'], shown.date);
+    assert.equal(texts.Time, shown.time);
+    assert.equal(texts['Electrons passed'], shown.passed);
+    assert.match(texts.Software, /^Kondrela/);
+
+    await page.click('#field', { button: 'right' });
+    const byEntry = await downloaded(() => page.click('#saveWindowPicture'));
+    assert.equal(byEntry.name, byKey.name);
+    assert.equal(await page.isHidden('#windowContextMenu'), true);
+    assert.deepEqual(errors, []);
+    rmSync(scratch, { recursive: true, force: true });
+    await context.close();
   });
 });

@@ -15,6 +15,7 @@
 #include "measure_api.h"
 #include "session.h"
 #include "session_api.h"
+#include "window_picture.h"
 #include "world.h"
 
 #include <cstddef>
@@ -86,6 +87,8 @@ std::string module_text()
 
     write_constant(out, "The world's atoms, and its electrons (numbered from 1).", "ATOMS", kondrela::kAtoms);
     write_constant(out, "", "ELECTRONS", kondrela::kElectrons);
+    write_constant(out, "Where a picture's text chunks go into its PNG bytes (kondrela_window_picture_chunks).",
+        "PNG_TEXT_CHUNKS_AT", static_cast<long long>(kondrela::kPngTextChunksAt));
 
     using Panels = KondrelaElectrodePanels;
     write_object(out, "The electrode panels' block (KondrelaElectrodePanels): where each figure is, in 32-bit integers.",

@@ -35,6 +35,11 @@ export class ModuleMemory {
     return this.#decoder.decode(new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_text(), length));
   }
 
+  // A copy of the bytes a function gave back in the text buffer.
+  bytes(length) {
+    return new Uint8Array(this.#api.memory.buffer, this.#api.kondrela_text(), length).slice();
+  }
+
   // A copy of count doubles at pointer.
   doubles(pointer, count) {
     return Array.from(new Float64Array(this.#api.memory.buffer, pointer, count));

@@ -12,6 +12,7 @@ import { chooseLanguage, readParameters, readStartSettings } from './params.js';
 import { fitToStage, fullScreenButton } from './scale.js';
 import { translator } from './translator.js';
 import { addTeachingEntries } from './teaching-entries.js';
+import { addWindowPicture } from './window-picture.js';
 import { startOfflineCopy } from './version.js';
 
 const here = (path) => new URL(path, import.meta.url);
@@ -96,6 +97,7 @@ async function start() {
     });
     window_.onMeasurementRestarted = () => measuring.measurementRestarted();
     addTeachingEntries(measuring.menu, { window_, core, tr });
+    addWindowPicture(measuring.menu, { face, core, tr });
     const embedding = new Embedding({ window_, core });
     window_.onFrameShown = () => embedding.frameShown();
     window_.parts.voltageBar.focus();
