@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <key_list.h>
+
 #include <memory>
 
 class MeasuringWindow;
@@ -18,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QContextMenuEvent;
 class QMenu;
+class KeyListDialog;
 class MainWindow;
 
 class WindowContextMenu : public QObject {
@@ -41,6 +44,13 @@ public:
     QList<QAction*> languageActions() const;
     // A link to the web page at the window's settings, to the clipboard (L).
     QAction* copyLinkAction() const { return copy_link_action_; }
+    // The list of keys and gestures (F1), and the item and key that open it;
+    // no list before it is first opened.
+    QAction* showKeysAction() const { return show_keys_action_; }
+    KeyListDialog* keyList() const;
+    void showKeyList();
+    // The item a key of the list triggers, or nullptr.
+    QAction* actionFor(kondrela::KeyAction action) const;
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -65,6 +75,8 @@ private:
     QAction* slow_motion_action_;
     QAction* single_frame_action_;
     QAction* copy_link_action_;
+    QAction* show_keys_action_;
+    QPointer<KeyListDialog> key_list_;
     QActionGroup* language_group_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own
