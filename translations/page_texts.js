@@ -75,9 +75,9 @@ var kondrelaPageTexts = {
   // The list of keys and gestures (F1; ui/key_list_dialog.cpp).
   showKeys: desktopText('KeyList', 'Klávesy, myš a dotyk…'),
   openContextMenu: desktopText('KeyList', 'Otevřít místní nabídku'),
-  followAt: desktopText('KeyList', 'Sledovat elektron v místě klepnutí, sledovaný pustit'),
+  followAt: desktopText('KeyList', 'Sledovat ho, a je-li už sledovaný, pustit ho'),
   gestureContextMenuKey: desktopText('KeyList', 'Klávesa místní nabídky'),
-  gestureClickField: desktopText('KeyList', 'Klepnutí na kov (myší nebo prstem)'),
+  gestureClickField: desktopText('KeyList', 'Klepnutí na elektron (myší nebo prstem)'),
   gestureRightClick: desktopText('KeyList', 'Pravé tlačítko myši'),
   gestureLongTouch: desktopText('KeyList', 'Dlouhý dotek prstem'),
   showLinkCode: QT_TRANSLATE_NOOP('KondrelaPage', 'Ukázat odkaz jako QR kód'),

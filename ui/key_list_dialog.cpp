@@ -40,7 +40,7 @@ Text textOf(kondrela::KeyAction action)
     case KeyAction::open_context_menu:
         return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Otevřít místní nabídku")};
     case KeyAction::follow_at:
-        return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Sledovat elektron v místě klepnutí, sledovaný pustit")};
+        return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Sledovat ho, a je-li už sledovaný, pustit ho")};
     case KeyAction::count:
         break;
     }
@@ -54,7 +54,7 @@ Text textOf(kondrela::Gesture gesture)
     case Gesture::context_menu_key:
         return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Klávesa místní nabídky")};
     case Gesture::click_field:
-        return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Klepnutí na kov (myší nebo prstem)")};
+        return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Klepnutí na elektron (myší nebo prstem)")};
     case Gesture::right_click:
         return {"KeyList", QT_TRANSLATE_NOOP("KeyList", "Pravé tlačítko myši")};
     case Gesture::long_touch:
