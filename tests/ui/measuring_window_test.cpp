@@ -124,7 +124,8 @@ protected:
                                       QStringLiteral("followNextElectron F"), QStringLiteral("letGoElectron Esc"),
                                       QStringLiteral("describeScene D"), QStringLiteral("-"), QStringLiteral("slowMotion S"),
                                       QStringLiteral("singleFrame ."), QStringLiteral("-"),
-                                      QStringLiteral("copyStartLink L"), QStringLiteral("-")}));
+                                      QStringLiteral("copyStartLink L"), QStringLiteral("-"),
+                                      QStringLiteral("showKeys F1"), QStringLiteral("-")}));
         EXPECT_EQ(menu->actions().mid(items.size()), languages);
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));

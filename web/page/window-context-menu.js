@@ -86,6 +86,7 @@ export class WindowContextMenu {
     const act = entry && this.actions.get(entry.action);
     if (!act) return;
     if (entry.code === 'Escape') {
+      event.preventDefault();
       if (!this.menu.hidden) this.hide(true);
       else if (this.panel.escapes()) this.panel.close();
       else act();
