@@ -39,14 +39,6 @@ std::span<const KeyEntry> key_list()
     return kKeyList;
 }
 
-const KeyEntry* find_key(Key key, bool control, FrontEnds front_end)
-{
-    for (const KeyEntry& entry : kKeyList)
-        if (entry.gesture == Gesture::key && entry.key == key && entry.control == control && (entry.front_ends & front_end))
-            return &entry;
-    return nullptr;
-}
-
 std::string_view key_name(Key key)
 {
     switch (key) {

@@ -51,12 +51,9 @@ struct KeyEntry {
     std::uint32_t front_ends = kBothFrontEnds;
 };
 
-// In the order the list is shown: the keys by the context menu's order, then the gestures.
+// In the order the list is shown: F1, the keys in the context menu's order,
+// then the gestures.
 std::span<const KeyEntry> key_list();
-
-// The entry of a key on a front-end, or nullptr when that front-end does
-// nothing with it.
-const KeyEntry* find_key(Key key, bool control, FrontEnds front_end);
 
 // How a key is written in the list and the menus, the same in every
 // language: "F", "Esc", "Ctrl+M".

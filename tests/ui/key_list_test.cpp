@@ -20,7 +20,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,22 @@ TEST_F(KeyListTest, ListFollowsTheWindowsLanguage)
         for (int row = 0; row < table->rowCount(); ++row)
             EXPECT_FALSE(table->item(row, 1)->text().isEmpty()) << "row " << row;
     }
+}
+
+// A second entry for a key a front-end already has would never be reached.
+TEST(KeyList, EachKeyHasOneEntryOnEachFrontEnd)
+{
+    const std::span<const kondrela::KeyEntry> list = kondrela::key_list();
+    for (const kondrela::FrontEnds front_end : {kondrela::kDesktop, kondrela::kPage})
+        for (auto entry = list.begin(); entry != list.end(); ++entry) {
+            if (entry->gesture != kondrela::Gesture::key || !(entry->front_ends & front_end))
+                continue;
+            SCOPED_TRACE(kondrela::key_text(*entry));
+            EXPECT_FALSE(kondrela::key_name(entry->key).empty());
+            for (auto other = std::next(entry); other != list.end(); ++other)
+                EXPECT_FALSE(other->gesture == kondrela::Gesture::key && (other->front_ends & front_end)
+                             && other->key == entry->key && other->control == entry->control);
+        }
 }
 
 } // namespace
