@@ -350,7 +350,7 @@ describe('the list of keys', () => {
     await page.evaluate(() => {
       window.prevented = [];
       window.addEventListener('keydown', (event) => {
-        if (event.defaultPrevented) window.prevented.push(`${event.ctrlKey ? 'Control+' : ''}${event.code}`);
+        if (event.defaultPrevented) window.prevented.push(`${event.ctrlKey ? 'Control+' : ''}${event.shiftKey ? 'Shift+' : ''}${event.code}`);
       });
     });
     // Nothing keeps the keys but the window: no control has the focus, and
@@ -361,7 +361,7 @@ describe('the list of keys', () => {
       document.activeElement?.blur();
     });
     for (const code of codes)
-      for (const pressed of [code, `Control+${code}`]) {
+      for (const pressed of [code, `Control+${code}`, `Shift+${code}`]) {
         await settle();
         await page.keyboard.press(pressed);
       }

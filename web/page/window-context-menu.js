@@ -80,9 +80,9 @@ export class WindowContextMenu {
   // What the list says a key does, when it is the window's; the browser's
   // own (F1's help) does not happen then.
   keyPressed(event) {
-    if (event.altKey || event.metaKey) return;
-    const entry = KeyList.find((candidate) => candidate.code === event.code && candidate.control === event.ctrlKey
-      && !(candidate.control && event.shiftKey));
+    // As the desktop's shortcuts: Shift+F is not F.
+    if (event.altKey || event.metaKey || event.shiftKey) return;
+    const entry = KeyList.find((candidate) => candidate.code === event.code && candidate.control === event.ctrlKey);
     const act = entry && this.actions.get(entry.action);
     if (!act) return;
     if (entry.code === 'Escape') {
