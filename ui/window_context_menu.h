@@ -3,7 +3,8 @@
 // an electron, slows the model down or steps it, and switches the language of
 // every window: the right mouse button anywhere on the window or the
 // context-menu key opens it, and the items' shortcuts work without it. The
-// window's face stays as it is; nothing is added to it.
+// shortcuts are the list of keys' (session/key_list.h), which F1 and an item
+// show. The window's face stays as it is; nothing is added to it.
 
 #include <QKeySequence>
 #include <QList>
