@@ -103,6 +103,37 @@
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>Klávesy, myš a dotyk…</source>
+        <translation>Tasten, Maus und Berührung…</translation>
+    </message>
+    <message>
+        <source>Otevřít místní nabídku</source>
+        <translation>Kontextmenü öffnen</translation>
+    </message>
+    <message>
+        <source>Klávesa místní nabídky</source>
+        <translation>Kontextmenütaste</translation>
+    </message>
+    <message>
+        <source>Pravé tlačítko myši</source>
+        <translation>Rechte Maustaste</translation>
+    </message>
+    <message>
+        <source>Dlouhý dotek prstem</source>
+        <translation>Langes Berühren mit dem Finger</translation>
+    </message>
+    <message>
+        <source>Sledovat ho, a je-li už sledovaný, pustit ho</source>
+        <translation>Es verfolgen oder, wenn es schon verfolgt wird, loslassen</translation>
+    </message>
+    <message>
+        <source>Klepnutí na elektron (myší nebo prstem)</source>
+        <translation>Klick auf ein Elektron (mit Maus oder Finger)</translation>
+    </message>
+</context>
+<context>
     <name>KondrelaPage</name>
     <message>
         <source>Celá obrazovka</source>

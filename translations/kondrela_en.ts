@@ -103,6 +103,37 @@
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>Klávesy, myš a dotyk…</source>
+        <translation>Keys, mouse and touch…</translation>
+    </message>
+    <message>
+        <source>Otevřít místní nabídku</source>
+        <translation>Open the context menu</translation>
+    </message>
+    <message>
+        <source>Klávesa místní nabídky</source>
+        <translation>Context menu key</translation>
+    </message>
+    <message>
+        <source>Pravé tlačítko myši</source>
+        <translation>Right mouse button</translation>
+    </message>
+    <message>
+        <source>Dlouhý dotek prstem</source>
+        <translation>Long touch with a finger</translation>
+    </message>
+    <message>
+        <source>Sledovat ho, a je-li už sledovaný, pustit ho</source>
+        <translation>Follow it, or let it go if it is already followed</translation>
+    </message>
+    <message>
+        <source>Klepnutí na elektron (myší nebo prstem)</source>
+        <translation>Clicking an electron (mouse or finger)</translation>
+    </message>
+</context>
+<context>
     <name>KondrelaPage</name>
     <message>
         <source>Celá obrazovka</source>

@@ -103,6 +103,37 @@
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>Klávesy, myš a dotyk…</source>
+        <translation>Klawisze, mysz i dotyk…</translation>
+    </message>
+    <message>
+        <source>Otevřít místní nabídku</source>
+        <translation>Otwórz menu kontekstowe</translation>
+    </message>
+    <message>
+        <source>Klávesa místní nabídky</source>
+        <translation>Klawisz menu kontekstowego</translation>
+    </message>
+    <message>
+        <source>Pravé tlačítko myši</source>
+        <translation>Prawy przycisk myszy</translation>
+    </message>
+    <message>
+        <source>Dlouhý dotek prstem</source>
+        <translation>Długie dotknięcie palcem</translation>
+    </message>
+    <message>
+        <source>Sledovat ho, a je-li už sledovaný, pustit ho</source>
+        <translation>Śledź go, a jeśli jest już śledzony, przestań go śledzić</translation>
+    </message>
+    <message>
+        <source>Klepnutí na elektron (myší nebo prstem)</source>
+        <translation>Kliknięcie w elektron (myszą lub palcem)</translation>
+    </message>
+</context>
+<context>
     <name>KondrelaPage</name>
     <message>
         <source>Celá obrazovka</source>

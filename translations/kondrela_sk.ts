@@ -103,6 +103,37 @@
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>Klávesy, myš a dotyk…</source>
+        <translation>Klávesy, myš a dotyk…</translation>
+    </message>
+    <message>
+        <source>Otevřít místní nabídku</source>
+        <translation>Otvoriť kontextovú ponuku</translation>
+    </message>
+    <message>
+        <source>Klávesa místní nabídky</source>
+        <translation>Kláves kontextovej ponuky</translation>
+    </message>
+    <message>
+        <source>Pravé tlačítko myši</source>
+        <translation>Pravé tlačidlo myši</translation>
+    </message>
+    <message>
+        <source>Dlouhý dotek prstem</source>
+        <translation>Dlhý dotyk prstom</translation>
+    </message>
+    <message>
+        <source>Sledovat ho, a je-li už sledovaný, pustit ho</source>
+        <translation>Sledovať ho, a ak je už sledovaný, pustiť ho</translation>
+    </message>
+    <message>
+        <source>Klepnutí na elektron (myší nebo prstem)</source>
+        <translation>Kliknutie na elektrón (myšou alebo prstom)</translation>
+    </message>
+</context>
+<context>
     <name>KondrelaPage</name>
     <message>
         <source>Celá obrazovka</source>

@@ -103,6 +103,37 @@
     </message>
 </context>
 <context>
+    <name>KeyList</name>
+    <message>
+        <source>Klávesy, myš a dotyk…</source>
+        <translation>Клавіші, миша й дотик…</translation>
+    </message>
+    <message>
+        <source>Otevřít místní nabídku</source>
+        <translation>Відкрити контекстне меню</translation>
+    </message>
+    <message>
+        <source>Klávesa místní nabídky</source>
+        <translation>Клавіша контекстного меню</translation>
+    </message>
+    <message>
+        <source>Pravé tlačítko myši</source>
+        <translation>Права кнопка миші</translation>
+    </message>
+    <message>
+        <source>Dlouhý dotek prstem</source>
+        <translation>Довгий дотик пальцем</translation>
+    </message>
+    <message>
+        <source>Sledovat ho, a je-li už sledovaný, pustit ho</source>
+        <translation>Стежити за ним, а якщо за ним уже стежите, припинити стеження</translation>
+    </message>
+    <message>
+        <source>Klepnutí na elektron (myší nebo prstem)</source>
+        <translation>Клацання по електрону (мишею або пальцем)</translation>
+    </message>
+</context>
+<context>
     <name>KondrelaPage</name>
     <message>
         <source>Celá obrazovka</source>

@@ -1,5 +1,6 @@
 #include "window_context_menu.h"
 
+#include "key_list_dialog.h"
 #include "main_window.h"
 #include "measuring_window.h"
 #include "picture_of_window.h"
@@ -18,7 +19,10 @@
 
 QKeySequence WindowContextMenu::shortcut()
 {
-    return QKeySequence(Qt::CTRL | Qt::Key_M);
+    for (const kondrela::KeyEntry& entry : kondrela::key_list())
+        if (entry.action == kondrela::KeyAction::open_measuring && (entry.front_ends & kondrela::kDesktop))
+            return keySequence(entry);
+    return {};
 }
 
 WindowContextMenu::WindowContextMenu(MainWindow* form)
@@ -32,34 +36,29 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
     , single_frame_action_(new QAction(this))
     , copy_link_action_(new QAction(this))
     , save_picture_action_(new QAction(this))
+    , show_keys_action_(new QAction(this))
     , language_group_(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("windowContextMenu"));
     showTexts();
     open_action_->setObjectName(QStringLiteral("openMeasuringWindow"));
-    open_action_->setShortcut(shortcut());
     open_action_->setShortcutVisibleInContextMenu(true);
     connect(open_action_, &QAction::triggered, this, &WindowContextMenu::openMeasuringWindow);
     // A window's actions are where its shortcuts live; the form draws none of them.
     form_->addAction(open_action_);
     follow_next_action_->setObjectName(QStringLiteral("followNextElectron"));
-    follow_next_action_->setShortcut(QKeySequence(Qt::Key_F));
     follow_next_action_->setShortcutVisibleInContextMenu(true);
     connect(follow_next_action_, &QAction::triggered, form_, &MainWindow::followNext);
     let_go_action_->setObjectName(QStringLiteral("letGoElectron"));
-    let_go_action_->setShortcut(QKeySequence(Qt::Key_Escape));
     let_go_action_->setShortcutVisibleInContextMenu(true);
     connect(let_go_action_, &QAction::triggered, form_, &MainWindow::letGo);
     slow_motion_action_->setObjectName(QStringLiteral("slowMotion"));
-    slow_motion_action_->setShortcut(QKeySequence(Qt::Key_S));
     slow_motion_action_->setShortcutVisibleInContextMenu(true);
     connect(slow_motion_action_, &QAction::triggered, form_, &MainWindow::slowDownNext);
     single_frame_action_->setObjectName(QStringLiteral("singleFrame"));
-    single_frame_action_->setShortcut(QKeySequence(Qt::Key_Period));
     single_frame_action_->setShortcutVisibleInContextMenu(true);
     connect(single_frame_action_, &QAction::triggered, form_, &MainWindow::showSingleFrame);
     describe_scene_action_->setObjectName(QStringLiteral("describeScene"));
-    describe_scene_action_->setShortcut(QKeySequence(Qt::Key_D));
     describe_scene_action_->setShortcutVisibleInContextMenu(true);
     connect(describe_scene_action_, &QAction::triggered, form_, &MainWindow::tellScene);
     form_->addAction(describe_scene_action_);
@@ -68,15 +67,21 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
     form_->addAction(follow_next_action_);
     form_->addAction(let_go_action_);
     copy_link_action_->setObjectName(QStringLiteral("copyStartLink"));
-    copy_link_action_->setShortcut(QKeySequence(Qt::Key_L));
     copy_link_action_->setShortcutVisibleInContextMenu(true);
     connect(copy_link_action_, &QAction::triggered, form_, &MainWindow::copyStartLink);
     form_->addAction(copy_link_action_);
     save_picture_action_->setObjectName(QStringLiteral("saveWindowPicture"));
-    save_picture_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save_picture_action_->setShortcutVisibleInContextMenu(true);
     connect(save_picture_action_, &QAction::triggered, this, &WindowContextMenu::savePicture);
     form_->addAction(save_picture_action_);
+    show_keys_action_->setObjectName(QStringLiteral("showKeys"));
+    show_keys_action_->setShortcutVisibleInContextMenu(true);
+    connect(show_keys_action_, &QAction::triggered, this, &WindowContextMenu::showKeyList);
+    form_->addAction(show_keys_action_);
+    // The window's keys are the list's, and only those.
+    for (const kondrela::KeyEntry& entry : kondrela::key_list())
+        if (QAction* action = actionFor(entry.action); action != nullptr && (entry.front_ends & kondrela::kDesktop))
+            action->setShortcut(keySequence(entry));
     form_->installEventFilter(this);
 
     for (const QString& language : windowLanguages()) {
@@ -95,14 +100,47 @@ WindowContextMenu::WindowContextMenu(MainWindow* form)
 // Set again whenever the language changes.
 void WindowContextMenu::showTexts()
 {
-    open_action_->setText(tr("Měření proudu…"));
-    follow_next_action_->setText(tr("Sledovat další elektron"));
-    describe_scene_action_->setText(tr("Popsat dění"));
-    let_go_action_->setText(tr("Pustit sledovaný elektron"));
-    slow_motion_action_->setText(tr("Zpomalit (1, 1/2, 1/5, 1/10)"));
-    single_frame_action_->setText(tr("Jeden snímek (když animace stojí)"));
-    copy_link_action_->setText(tr("Kopírovat odkaz na toto nastavení"));
-    save_picture_action_->setText(tr("Uložit obrázek okna…"));
+    for (int action = 0; action < static_cast<int>(kondrela::KeyAction::count); ++action)
+        if (QAction* item = actionFor(static_cast<kondrela::KeyAction>(action)))
+            item->setText(keyActionText(static_cast<kondrela::KeyAction>(action)));
+}
+
+// The items a key of the list may trigger; nothing for what the form itself
+// answers to (a click on the field, the menu's own request).
+QAction* WindowContextMenu::actionFor(kondrela::KeyAction action) const
+{
+    using kondrela::KeyAction;
+    switch (action) {
+    case KeyAction::open_measuring: return open_action_;
+    case KeyAction::follow_next: return follow_next_action_;
+    case KeyAction::let_go: return let_go_action_;
+    case KeyAction::describe_scene: return describe_scene_action_;
+    case KeyAction::slow_motion: return slow_motion_action_;
+    case KeyAction::single_frame: return single_frame_action_;
+    case KeyAction::copy_link: return copy_link_action_;
+    case KeyAction::save_picture: return save_picture_action_;
+    case KeyAction::show_keys: return show_keys_action_;
+    case KeyAction::show_link_code:
+    case KeyAction::open_context_menu:
+    case KeyAction::follow_at:
+    case KeyAction::count:
+        break;
+    }
+    return nullptr;
+}
+
+KeyListDialog* WindowContextMenu::keyList() const
+{
+    return key_list_;
+}
+
+void WindowContextMenu::showKeyList()
+{
+    if (!key_list_)
+        key_list_ = new KeyListDialog(form_);
+    key_list_->show();
+    key_list_->raise();
+    key_list_->activateWindow();
 }
 
 void WindowContextMenu::savePicture()
@@ -168,6 +206,8 @@ QMenu* WindowContextMenu::menu()
         menu_->addAction(copy_link_action_);
         menu_->addSeparator();
         menu_->addAction(save_picture_action_);
+        menu_->addSeparator();
+        menu_->addAction(show_keys_action_);
         menu_->addSeparator();
         menu_->addActions(language_group_->actions());
         connect(menu_, &QMenu::aboutToShow, this, &WindowContextMenu::showCurrentLanguage);

@@ -3,8 +3,9 @@
 // an electron, slows the model down or steps it, saves a picture of the
 // window, and switches the language of every window: the right mouse button
 // anywhere on the window or the context-menu key opens it, and the items'
-// shortcuts work without it. The window's face stays as it is; nothing is
-// added to it.
+// shortcuts work without it. The shortcuts are the list of keys'
+// (session/key_list.h), which F1 and an item show. The window's face stays
+// as it is; nothing is added to it.
 
 #include <QKeySequence>
 #include <QList>
@@ -12,6 +13,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include <key_list.h>
 
 #include <functional>
 #include <memory>
@@ -21,6 +24,7 @@ class QAction;
 class QActionGroup;
 class QContextMenuEvent;
 class QMenu;
+class KeyListDialog;
 class MainWindow;
 
 class WindowContextMenu : public QObject {
@@ -52,6 +56,13 @@ public:
     using FileChooser = std::function<QString(const QString& proposedName)>;
     void setPictureFileChooser(FileChooser chooser) { picture_file_chooser_ = std::move(chooser); }
     void savePicture();
+    // The list of keys and gestures (F1), and the item and key that open it;
+    // no list before it is first opened.
+    QAction* showKeysAction() const { return show_keys_action_; }
+    KeyListDialog* keyList() const;
+    void showKeyList();
+    // The item a key of the list triggers, or nullptr.
+    QAction* actionFor(kondrela::KeyAction action) const;
     // The context menu; made when first asked for.
     QMenu* menu();
     // The one measuring window of the form, or nothing before it is first opened.
@@ -78,6 +89,8 @@ private:
     QAction* copy_link_action_;
     QAction* save_picture_action_;
     FileChooser picture_file_chooser_;
+    QAction* show_keys_action_;
+    QPointer<KeyListDialog> key_list_;
     QActionGroup* language_group_;
     QPointer<QMenu> menu_;                     // a popup child of the form
     std::unique_ptr<MeasuringWindow> window_;  // a window of its own

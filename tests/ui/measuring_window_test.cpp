@@ -125,7 +125,8 @@ protected:
                                       QStringLiteral("describeScene D"), QStringLiteral("-"), QStringLiteral("slowMotion S"),
                                       QStringLiteral("singleFrame ."), QStringLiteral("-"),
                                       QStringLiteral("copyStartLink L"), QStringLiteral("-"),
-                                      QStringLiteral("saveWindowPicture Ctrl+S"), QStringLiteral("-")}));
+                                      QStringLiteral("saveWindowPicture Ctrl+S"), QStringLiteral("-"),
+                                      QStringLiteral("showKeys F1"), QStringLiteral("-")}));
         EXPECT_EQ(menu->actions().mid(items.size()), languages);
         QAction* item = menu->actions().front();
         EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));

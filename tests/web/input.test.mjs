@@ -33,8 +33,8 @@ before(async () => {
 });
 after(async () => browser?.close());
 
-async function openWindow({ viewport = kWindowSize, touch = false } = {}) {
-  const context = await browser.newContext({ viewport, locale: 'cs-CZ', hasTouch: touch });
+async function openWindow({ viewport = kWindowSize, touch = false, locale = 'cs-CZ' } = {}) {
+  const context = await browser.newContext({ viewport, locale, hasTouch: touch });
   const page = await context.newPage();
   const policyViolations = await watchPolicy(context, page);
   const errors = [];
@@ -379,5 +379,90 @@ describe('the picture of the window', () => {
     assert.deepEqual(errors, []);
     rmSync(scratch, { recursive: true, force: true });
     await context.close();
+  });
+});
+
+// The page's keys are those of the one list (session/key_list.h, KeyList of
+// the module's constants): every key the page acts on (and so keeps from the
+// browser) is listed, and every listed key acts.
+describe('the list of keys', () => {
+  const keyList = (page) => page.evaluate(async () => (await import(new URL('core/kondrela-core.js', location.href))).KeyList);
+
+  test('F1 opens it in the page\'s language, the browser\'s help stays shut; so does the menu\'s entry', async () => {
+    const { page, errors, close } = await openWindow({ locale: 'de-DE' });
+    await page.evaluate(() => {
+      window.f1Prevented = [];
+      window.addEventListener('keydown', (event) => { if (event.code === 'F1') window.f1Prevented.push(event.defaultPrevented); });
+    });
+    await page.keyboard.press('F1');
+    assert.deepEqual(await page.evaluate(() => window.f1Prevented), [true], 'F1 kept from the browser');
+    const shown = () => page.evaluate(() => {
+      const dialog = document.getElementById('keyListDialog');
+      return {
+        open: dialog.open,
+        title: document.getElementById('keyListTitle').textContent,
+        labelled: dialog.getAttribute('aria-labelledby'),
+        rows: [...dialog.querySelectorAll('tr')].map((row) => [row.querySelector('th').textContent, row.querySelector('td').textContent]),
+      };
+    });
+    const list = await shown();
+    assert.equal(list.open, true);
+    assert.equal(list.title, 'Tasten, Maus und Berührung');
+    assert.equal(list.labelled, 'keyListTitle');
+    const entries = await keyList(page);
+    assert.equal(list.rows.length, entries.length);
+    const row = (key) => list.rows.find(([k]) => k === key)?.[1];
+    assert.equal(row('F'), 'Nächstes Elektron verfolgen');
+    assert.equal(row('Ctrl+M'), 'Messung der Stromstärke');
+    assert.equal(row('Q'), 'Link als QR-Code zeigen');
+    assert.equal(row('Langes Berühren mit dem Finger'), 'Kontextmenü öffnen');
+    for (const [key, action] of list.rows) assert.ok(key && action, `${key}: ${action}`);
+    // The window's keys wait while it is open; Escape closes it.
+    await page.keyboard.press('KeyF');
+    assert.equal(await page.evaluate(() => window.kondrelaTest.followedElectron), 0, 'F under the list');
+    await page.keyboard.press('Escape');
+    assert.equal((await shown()).open, false);
+
+    await page.click('#field', { button: 'right' });
+    assert.equal(await page.getAttribute('#showKeys', 'aria-keyshortcuts'), 'F1');
+    await page.click('#showKeys');
+    assert.equal((await shown()).open, true);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test('every key the page acts on is listed, and every listed one acts', async () => {
+    const { page, errors, close } = await openWindow();
+    // L copies the link, without a dialog that would take the next keys.
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    const entries = await keyList(page);
+    const listed = entries.filter((entry) => entry.code).map(({ code, control }) => `${control ? 'Control+' : ''}${code}`);
+    const codes = [];
+    for (let c = 'A'.charCodeAt(0); c <= 'Z'.charCodeAt(0); ++c) codes.push(`Key${String.fromCharCode(c)}`);
+    for (let d = 0; d <= 9; ++d) codes.push(`Digit${d}`);
+    for (let f = 1; f <= 12; ++f) codes.push(`F${f}`);
+    codes.push('Escape', 'Period', 'Comma', 'Minus', 'Equal', 'Slash', 'Backspace', 'Delete', 'Insert');
+    await page.evaluate(() => {
+      window.prevented = [];
+      window.addEventListener('keydown', (event) => {
+        if (event.defaultPrevented) window.prevented.push(`${event.ctrlKey ? 'Control+' : ''}${event.shiftKey ? 'Shift+' : ''}${event.code}`);
+      });
+    });
+    // Nothing keeps the keys but the window: no control has the focus, and
+    // whatever a key opened is closed before the next.
+    const settle = () => page.evaluate(() => {
+      for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
+      if (!document.getElementById('measuring').hidden) document.getElementById('measuringClose').click();
+      document.activeElement?.blur();
+    });
+    for (const code of codes)
+      for (const pressed of [code, `Control+${code}`, `Shift+${code}`]) {
+        await settle();
+        await page.keyboard.press(pressed);
+      }
+    const acted = await page.evaluate(() => window.prevented);
+    assert.deepEqual([...new Set(acted)].sort(), [...listed].sort());
+    assert.deepEqual(errors, []);
+    await close();
   });
 });

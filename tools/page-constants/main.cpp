@@ -12,6 +12,7 @@
 #include "ahead_api.h"
 #include "describe_api.h"
 #include "description.h"
+#include "key_list.h"
 #include "measure_api.h"
 #include "session.h"
 #include "session_api.h"
@@ -65,6 +66,7 @@ constexpr long long index_of(std::size_t offset)
 #define DOUBLE_INDEX(Block, member) index_of<Block, double>(offsetof(Block, member))
 
 void write_descriptions(std::ostream& out);
+void write_key_list(std::ostream& out);
 
 std::string module_text()
 {
@@ -138,6 +140,7 @@ std::string module_text()
         {{"sliding", kApiLiveSliding}, {"cumulative", kApiLiveCumulative}});
 
     write_descriptions(out);
+    write_key_list(out);
     return out.str();
 }
 
@@ -234,6 +237,82 @@ void write_descriptions(std::ostream& out)
             {"form", DOUBLE_INDEX(KondrelaFigure, form)}, {"decimals", DOUBLE_INDEX(KondrelaFigure, decimals)},
             {"value", DOUBLE_INDEX(KondrelaFigure, value)},
             {"size", index_of<KondrelaDescription, double>(sizeof(KondrelaDescription))}});
+}
+
+// The page's text of each key action (translations/page_texts.js) by its
+// name there, which is also the name the page's handler of it goes by.
+std::string_view page_text_of(kondrela::KeyAction action)
+{
+    using kondrela::KeyAction;
+    switch (action) {
+    case KeyAction::open_measuring: return "openMeasuring";
+    case KeyAction::follow_next: return "followNext";
+    case KeyAction::let_go: return "letGo";
+    case KeyAction::describe_scene: return "describeScene";
+    case KeyAction::slow_motion: return "slowMotion";
+    case KeyAction::single_frame: return "singleFrame";
+    case KeyAction::copy_link: return "copyStartLink";
+    case KeyAction::show_link_code: return "showLinkCode";
+    case KeyAction::save_picture: return "saveWindowPicture";
+    case KeyAction::show_keys: return "showKeys";
+    case KeyAction::open_context_menu: return "openContextMenu";
+    case KeyAction::follow_at: return "followAt";
+    case KeyAction::count: break;
+    }
+    return "";
+}
+
+std::string_view page_text_of(kondrela::Gesture gesture)
+{
+    using kondrela::Gesture;
+    switch (gesture) {
+    case Gesture::context_menu_key: return "gestureContextMenuKey";
+    case Gesture::click_field: return "gestureClickField";
+    case Gesture::right_click: return "gestureRightClick";
+    case Gesture::long_touch: return "gestureLongTouch";
+    case Gesture::key:
+    case Gesture::count: break;
+    }
+    return "";
+}
+
+// KeyboardEvent.code of a key: where it is on the keyboard, whatever the layout.
+std::string_view key_code(kondrela::Key key)
+{
+    using kondrela::Key;
+    switch (key) {
+    case Key::f1: return "F1";
+    case Key::escape: return "Escape";
+    case Key::period: return "Period";
+    case Key::d: return "KeyD";
+    case Key::f: return "KeyF";
+    case Key::l: return "KeyL";
+    case Key::m: return "KeyM";
+    case Key::q: return "KeyQ";
+    case Key::s: return "KeyS";
+    case Key::none: break;
+    }
+    return "";
+}
+
+void write_key_list(std::ostream& out)
+{
+    out << "\n// The page's keys and gestures (session/key_list.h), in the list's order: a key\n"
+           "// by its KeyboardEvent.code and as it is written, with Ctrl or without; a\n"
+           "// gesture by the name of its text; the action by the name of its text and\n"
+           "// handler.\nexport const KeyList = Object.freeze([\n";
+    for (const kondrela::KeyEntry& entry : kondrela::key_list()) {
+        if (!(entry.front_ends & kondrela::kPage))
+            continue;
+        out << "  Object.freeze({ action: '" << page_text_of(entry.action) << '\'';
+        if (entry.gesture == kondrela::Gesture::key)
+            out << ", code: '" << key_code(entry.key) << "', control: " << (entry.control ? "true" : "false")
+                << ", shown: '" << kondrela::key_text(entry) << '\'';
+        else
+            out << ", gesture: '" << page_text_of(entry.gesture) << '\'';
+        out << " }),\n";
+    }
+    out << "]);\n";
 }
 
 } // namespace

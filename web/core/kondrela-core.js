@@ -46,7 +46,7 @@ import { textMethods } from './core-texts.js';
 
 // The bits and fields of the module's C interface, written from its
 // declarations when the site is built (tools/page-constants).
-export { Changes, Describe, FigureForm, LiveSampled, SweepField, WordText } from './core-constants.js';
+export { Changes, Describe, FigureForm, KeyList, LiveSampled, SweepField, WordText } from './core-constants.js';
 
 const kModule = new URL('kondrela-core.wasm', import.meta.url);
 

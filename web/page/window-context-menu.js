@@ -2,12 +2,19 @@
 // opened with the right button, a long touch or the context-menu key: the
 // item that opens the measuring panel (also Ctrl+M), the items the window
 // adds (following an electron, slow motion, one frame) and the languages;
-// Escape closes the menu, then the panel.
+// Escape closes the menu, then the panel. The window's keys are those of the
+// one list of keys (session/key_list.h), each item's by its action there.
 
+import { KeyList } from '../core/kondrela-core.js';
 import { make } from './dom.js';
 import { isWindowControl, windowControl } from './focus.js';
 
 const kLongTouchMs = 600;
+
+// The list's key of an action, or none: { code, control, shown }.
+const keyOf = (action) => KeyList.find((entry) => entry.action === action && entry.code);
+// As aria-keyshortcuts writes a key.
+const ariaShortcut = ({ shown }) => shown.replace(/^Ctrl\+/, 'Control+').replace(/^Esc$/, 'Escape');
 
 export class WindowContextMenu {
   // face: the window's face; text: the item's; panel: open(), close(),
@@ -15,11 +22,13 @@ export class WindowContextMenu {
   // { code, name }, named in itself; onLanguage(code) when one is chosen.
   constructor({ face, text, panel, languages = [], onLanguage }) {
     Object.assign(this, { face, panel, onLanguage });
-    this.keyItems = new Map();
+    // What each action of the list does here, by its name there.
+    this.actions = new Map([['openMeasuring', () => { this.hide(); this.panel.open(); }]]);
     this.addedItems = [];
     this.menu = make('div', { id: 'windowContextMenu', role: 'menu', className: 'context-menu', hidden: '' });
-    this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': 'Control+M' });
-    this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, 'Ctrl+M'));
+    const key = keyOf('openMeasuring');
+    this.item = make('button', { type: 'button', role: 'menuitem', id: 'openMeasuring', 'aria-keyshortcuts': ariaShortcut(key) });
+    this.item.append(make('span', {}, text), make('span', { className: 'shortcut' }, key.shown));
     this.menu.append(this.item);
     this.languageSeparator = languages.length ? make('div', { role: 'separator', className: 'separator' }) : null;
     if (this.languageSeparator) this.menu.append(this.languageSeparator);
@@ -34,7 +43,10 @@ export class WindowContextMenu {
   // The items' texts in a new language, and which language is checked.
   retranslate(text, language) {
     this.item.firstChild.textContent = text;
-    for (const { label, text: textNow } of this.addedItems) label.textContent = textNow();
+    for (const { label, text: textNow, retranslate } of this.addedItems) {
+      label.textContent = textNow();
+      retranslate?.();
+    }
     this.showLanguage(language);
   }
 
@@ -46,23 +58,46 @@ export class WindowContextMenu {
 
   // One more item before the languages, after a separator when it is the
   // first added or separated: id, text() (its text in the language now),
-  // shortcut (as shown, e.g. 'F'), code (KeyboardEvent.code of its key, or
-  // 'Escape', which it gets only when neither the menu nor the panel takes
-  // it), act().
-  addItem({ id, text, shortcut, code, act, separated = false }) {
+  // action (its name in the list of keys, whose key then does act() too;
+  // Escape only when neither the menu nor the panel takes it), act(), and
+  // retranslate() when the language changes.
+  addItem({ id, text, action, act, separated = false, retranslate }) {
     const place = (element) => this.menu.insertBefore(element, this.languageSeparator);
     if (separated || this.addedItems.length === 0) place(make('div', { role: 'separator', className: 'separator' }));
     const label = make('span', {}, text());
-    const item = make('button', { type: 'button', role: 'menuitem', id, 'aria-keyshortcuts': code === 'Escape' ? 'Escape' : shortcut });
-    item.append(label, make('span', { className: 'shortcut' }, shortcut));
+    const key = action && keyOf(action);
+    const item = make('button', { type: 'button', role: 'menuitem', id, 'aria-keyshortcuts': key ? ariaShortcut(key) : null });
+    item.append(label, make('span', { className: 'shortcut' }, key ? key.shown : ''));
     item.addEventListener('click', () => {
       this.hide(true);
       act();
     });
     place(item);
-    this.addedItems.push({ label, text });
-    if (code === 'Escape') this.escapeItem = { act };
-    else if (code) this.keyItems.set(code, { act });
+    this.addedItems.push({ label, text, retranslate });
+    if (action) this.actions.set(action, act);
+  }
+
+  // What the list says a key does, when it is the window's; the browser's
+  // own (F1's help) does not happen then.
+  keyPressed(event) {
+    // As the desktop's shortcuts: Shift+F is not F.
+    if (event.altKey || event.metaKey || event.shiftKey) return;
+    const entry = KeyList.find((candidate) => candidate.code === event.code && candidate.control === event.ctrlKey);
+    const act = entry && this.actions.get(entry.action);
+    if (!act) return;
+    if (entry.code === 'Escape') {
+      event.preventDefault();
+      if (!this.menu.hidden) this.hide(true);
+      else if (this.panel.escapes()) this.panel.close();
+      else act();
+      return;
+    }
+    // The window's keys, as the desktop's shortcuts live on the main window:
+    // a character typed in the panel or the open menu stays theirs.
+    const typed = !entry.control && event.key.length === 1;
+    if (typed && (!this.menu.hidden || this.panel.element?.contains(event.target))) return;
+    event.preventDefault();
+    act();
   }
 
   listen() {
@@ -79,25 +114,7 @@ export class WindowContextMenu {
     });
     this.listenToLongTouch();
 
-    document.addEventListener('keydown', (event) => {
-      if (event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey && event.code === 'KeyM') {
-        event.preventDefault();
-        this.hide();
-        this.panel.open();
-      } else if (event.key === 'Escape') {
-        if (!this.menu.hidden) this.hide(true);
-        else if (this.panel.escapes()) this.panel.close();
-        else this.escapeItem?.act();
-      } else if (!event.ctrlKey && !event.altKey && !event.metaKey) {
-        // The window's keys, as the desktop's shortcuts live on the main
-        // window: what is typed in the panel stays the panel's.
-        const item = this.keyItems.get(event.code);
-        if (item && this.menu.hidden && !this.panel.element?.contains(event.target)) {
-          event.preventDefault();
-          item.act();
-        }
-      }
-    });
+    document.addEventListener('keydown', (event) => this.keyPressed(event));
     this.item.addEventListener('click', () => {
       this.hide();
       this.panel.open();

@@ -139,12 +139,7 @@ export function addWindowPicture(menu, { face, core, tr }) {
   const save = () => windowPicture(face, core, version).then(
     ({ name, blob }) => download(name, blob),
     (error) => console.error(error));
-  menu.addItem({ id: 'saveWindowPicture', text: () => tr('saveWindowPicture'), shortcut: 'Ctrl+S', separated: true, act: save });
-  menu.element.querySelector('#saveWindowPicture').setAttribute('aria-keyshortcuts', 'Control+S');
-  document.addEventListener('keydown', (event) => {
-    if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey || event.code !== 'KeyS') return;
-    event.preventDefault();
-    menu.hide();
-    save();
-  });
+  // Ctrl+S is the list of keys' (session/key_list.h): the browser saves no page then.
+  menu.addItem({ id: 'saveWindowPicture', text: () => tr('saveWindowPicture'), action: 'saveWindowPicture', separated: true,
+    act: () => { menu.hide(); save(); } });
 }
