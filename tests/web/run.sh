@@ -41,6 +41,6 @@ scripts/on_virtual_display.sh node --test "${@:2}" tests/web/engines.test.mjs
 # side. The long run keeps one processor busy with the model for minutes,
 # so it goes first and the others take turns beside it.
 echo "== web page tests at $address, two side by side"
-node --test --test-concurrency=2 "${@:2}" tests/web/long-run.test.mjs tests/web/desktop-results.test.mjs \
-  tests/web/input.test.mjs tests/web/languages.test.mjs tests/web/worksheet.test.mjs \
+node --test --test-concurrency=2 "${@:2}" tests/web/long-run.test.mjs tests/web/desktop-field.test.mjs \
+  tests/web/desktop-results.test.mjs tests/web/input.test.mjs tests/web/languages.test.mjs tests/web/worksheet.test.mjs \
   tests/web/serve.test.mjs tests/web/embedding.test.mjs

@@ -42,8 +42,12 @@ export async function openWindow(browser, url, { viewport = { width: 1014, heigh
   return { page, errors, warnings, close };
 }
 
-// A canvas's pixels as RGBA bytes.
-export const canvasPixels = (page, id) => page.evaluate((canvasId) => {
+// A canvas's pixels as RGBA bytes (a Buffer). They cross from the page as
+// base64: as an array of numbers a 1842 × 1042 canvas took tens of seconds.
+export const canvasPixels = async (page, id) => Buffer.from(await page.evaluate((canvasId) => {
   const canvas = document.getElementById(canvasId);
-  return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
-}, id);
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  let binary = '';
+  for (let at = 0; at < data.length; at += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+  return btoa(binary);
+}, id), 'base64');
