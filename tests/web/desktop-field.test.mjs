@@ -9,24 +9,16 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { readPng } from './png.mjs';
-import { launchBrowser } from './browser.mjs';
-import { canvasPixels, openWindow as openPageWindow } from './window.mjs';
+import { advance, browserOfTestFile, canvasPixels, text } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
 assert.ok(baseUrl && nativeBuild, 'KONDRELA_WEB_URL and KONDRELA_NATIVE_BUILD must be set');
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => browser?.close());
-
-const openWindow = (query = '', options = {}) => openPageWindow(browser, new URL(query, baseUrl).href, options);
-const text = (page, id) => page.locator(`#${id}`).textContent();
-const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
+// The browser of this file and a fresh page of the window (window.mjs).
+const { browser, openWindow } = browserOfTestFile(baseUrl);
 
 describe('the desktop\'s field', () => {
   // The field after some frames equals the desktop window's, pixel for pixel,
@@ -45,7 +37,7 @@ describe('the desktop\'s field', () => {
           [seed, voltage, frames, png, ratio, ...(followed ? [followed] : [])].map(String),
           { stdio: ['ignore', 'ignore', 'inherit'] });
         const desktop = readPng(png);
-        const context = await browser.newContext({ viewport: { width: 1014, height: 663 }, locale: 'cs-CZ', deviceScaleFactor: ratio });
+        const context = await browser().newContext({ viewport: { width: 1014, height: 663 }, locale: 'cs-CZ', deviceScaleFactor: ratio });
         const { page, close } = await openWindow(`?seed=${seed}&clock=manual`, { context });
         for (let press = 0; press < followed; ++press) await page.keyboard.press('f');
         assert.equal(await page.evaluate(() => window.kondrelaTest.followedElectron), followed);

@@ -8,23 +8,15 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from './browser.mjs';
-import { openWindow as openPageWindow } from './window.mjs';
+import { describe, test } from 'node:test';
+import { advance, browserOfTestFile, text } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
 assert.ok(baseUrl && nativeBuild, 'KONDRELA_WEB_URL and KONDRELA_NATIVE_BUILD must be set');
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => browser?.close());
-
-const openWindow = (query = '', options = {}) => openPageWindow(browser, new URL(query, baseUrl).href, options);
-const text = (page, id) => page.locator(`#${id}`).textContent();
-const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
+// The browser of this file and a fresh page of the window (window.mjs).
+const { browser, openWindow } = browserOfTestFile(baseUrl);
 
 // Sets a bar from its start by keys: End or Home, then arrows.
 async function setBarByKeys(page, id, value, minimum, maximum) {

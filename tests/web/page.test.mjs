@@ -8,25 +8,15 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { launchBrowser } from './browser.mjs';
-import { canvasPixels, openWindow as openPageWindow } from './window.mjs';
+import { describe, test } from 'node:test';
+import { advance, browserOfTestFile, canvasPixels, text } from './window.mjs';
 
 const baseUrl = process.env.KONDRELA_WEB_URL;
 const nativeBuild = process.env.KONDRELA_NATIVE_BUILD;
 assert.ok(baseUrl && nativeBuild, 'KONDRELA_WEB_URL and KONDRELA_NATIVE_BUILD must be set');
 
-let browser;
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => browser?.close());
-
-// A fresh page of the window (window.mjs).
-const openWindow = (query = '', options = {}) => openPageWindow(browser, new URL(query, baseUrl).href, options);
-
-const text = (page, id) => page.locator(`#${id}`).textContent();
-const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
+// The browser of this file and a fresh page of the window (window.mjs).
+const { browser, openWindow } = browserOfTestFile(baseUrl);
 const counts = (page) => page.evaluate(() => ({ frames: kondrelaTest.framesRun, ticks: kondrelaTest.clockTicks, ms: kondrelaTest.modelMs }));
 const greenPixels = (pixels) => {
   let count = 0;
@@ -74,7 +64,7 @@ describe('start-up', () => {
   ];
   for (const [query, expected] of kLoadedWith) {
     test(`the page at ${query} loads ${expected.length === 0 ? 'no test hooks' : 'the test hooks but not the tests\' model'}, with its workers`, async () => {
-      const context = await browser.newContext({ locale: 'cs-CZ', viewport: { width: 1700, height: 720 } });
+      const context = await browser().newContext({ locale: 'cs-CZ', viewport: { width: 1700, height: 720 } });
       // Steps from the model worker: it has loaded, whatever it loads with it.
       await context.addInitScript(() => {
         window.Worker = class extends window.Worker {
@@ -106,7 +96,7 @@ describe('start-up', () => {
   }
 
   test('a browser without WebAssembly is told so in the page', async () => {
-    const context = await browser.newContext({ locale: 'cs-CZ' });
+    const context = await browser().newContext({ locale: 'cs-CZ' });
     await context.addInitScript(() => { delete window.WebAssembly; });
     const { page, close } = await openWindow('?lang=en', { context });
     const message = page.locator('#message');
@@ -499,7 +489,7 @@ describe('scaling', () => {
 
 describe('offline', () => {
   test('after one visit a reload works with the network cut', async () => {
-    const context = await browser.newContext({ locale: 'cs-CZ' });
+    const context = await browser().newContext({ locale: 'cs-CZ' });
     const first = await openWindow('?seed=6', { context });
     await first.page.evaluate(() => navigator.serviceWorker.ready);
     // The worker takes the page over at once; the reload below must come from it.

@@ -3,6 +3,8 @@
 // and closing that fails on any breach of the server's Content-Security-Policy.
 
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
+import { launchBrowser } from './browser.mjs';
 import { watchPolicy } from './policy.mjs';
 
 // context: a browser context to open the page in (closing then closes only
@@ -51,3 +53,22 @@ export const canvasPixels = async (page, id) => Buffer.from(await page.evaluate(
   for (let at = 0; at < data.length; at += 0x8000) binary += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
   return btoa(binary);
 }, id), 'base64');
+
+// The browser of a test file, launched before its tests and closed after
+// them: browser() is it, openWindow(query, options) a fresh page of the
+// window at that query of the built page (baseUrl).
+export function browserOfTestFile(baseUrl) {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser();
+  });
+  after(async () => browser?.close());
+  return {
+    browser: () => browser,
+    openWindow: (query = '', options = {}) => openWindow(browser, new URL(query, baseUrl).href, options),
+  };
+}
+
+export const text = (page, id) => page.locator(`#${id}`).textContent();
+// Moves the page's manual clock on (the test hooks).
+export const advance = (page, ms) => page.evaluate((time) => window.kondrelaTest.advance(time), ms);
